@@ -20,8 +20,17 @@ class Boxes {
 // the members that pass out.
 using Condition = std::string (*)(std::string_view list, std::string_view condition);
 
+// What a condition box can hold: a digit box at most 10 characters on one
+// line, a bold-group box one line, a list box many lines (see box_limits.h).
+enum class BoxKind { kDigits, kBoldGroup, kList };
+
+// One row of a run: the box (编辑框N), the caption the window shows for it
+// (the condition's key in schemes, statistics and the command line), what the
+// box holds, and the condition the run applies with its text.
 struct PipelineStep {
   int box;
+  std::string_view key;
+  BoxKind kind;
   Condition apply;
 };
 

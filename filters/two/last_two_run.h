@@ -13,10 +13,20 @@ namespace shrink {
 // The condition boxes in the order the run applies them; the ones-digit pair
 // is the last-three run's own.
 inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
-    {19, KeepBoldTwo},    {20, DropBoldTwo},    {21, KeepTensTwo},   {22, DropTensTwo},
-    {23, KeepOnesDigit},  {24, DropOnesDigit},  {25, KeepSumTailTwo}, {26, DropSumTailTwo},
-    {27, KeepSpanTwo},    {28, DropSpanTwo},    {29, KeepListedTwo}, {30, DropListedTwo},
-    {31, KeepGroupTwo},   {32, DropGroupTwo},
+    {19, "保留胆码", BoxKind::kDigits, KeepBoldTwo},
+    {20, "删除胆码", BoxKind::kDigits, DropBoldTwo},
+    {21, "保留十位", BoxKind::kDigits, KeepTensTwo},
+    {22, "删除十位", BoxKind::kDigits, DropTensTwo},
+    {23, "保留个位", BoxKind::kDigits, KeepOnesDigit},
+    {24, "删除个位", BoxKind::kDigits, DropOnesDigit},
+    {25, "保留合尾", BoxKind::kDigits, KeepSumTailTwo},
+    {26, "删除合尾", BoxKind::kDigits, DropSumTailTwo},
+    {27, "保留跨度", BoxKind::kDigits, KeepSpanTwo},
+    {28, "删除跨度", BoxKind::kDigits, DropSpanTwo},
+    {29, "保留直选单式", BoxKind::kList, KeepListedTwo},
+    {30, "删除直选单式", BoxKind::kList, DropListedTwo},
+    {31, "保留组选单式", BoxKind::kList, KeepGroupTwo},
+    {32, "删除组选单式", BoxKind::kList, DropGroupTwo},
 }};
 
 inline constexpr RunOutput kLastTwoOutput{33, 34};

@@ -1,0 +1,70 @@
+// What each filled condition of a panel does to the full set: the statistics
+// (单独排除, 顺序排除, 唯一排除 and the histogram of failures), the check of
+// one member, and the tolerant run (容错). Every condition keeps or drops
+// members one by one, so on the full set it is a test of each member; one
+// pass applies each condition once and records, per member, which it fails.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filters/panels.h"
+
+namespace shrink {
+
+// Per member of the full set of `width` (index = the member's value), bit i
+// set when the member fails condition i. A panel has at most 29 conditions.
+struct FailMasks {
+  int width = 3;
+  std::vector<std::uint32_t> masks;
+};
+
+// Applies each condition once to the full set of `width`.
+[[nodiscard]] FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions);
+
+struct ConditionCounts {
+  std::string_view key;
+  std::size_t alone = 0;     // 单独排除: members of the full set it fails
+  std::size_t in_order = 0;  // 顺序排除: members the plain run removes at its step
+  std::size_t only = 0;      // 唯一排除: members that fail it and no other condition
+};
+
+struct Statistics {
+  std::vector<ConditionCounts> conditions;  // in run order
+  // histogram[f]: members failing exactly f conditions, f = 0 ... conditions.size().
+  std::vector<std::size_t> histogram;
+};
+
+[[nodiscard]] Statistics ComputeStatistics(const FailMasks& masks,
+                                           std::span<const FilledCondition> conditions);
+
+// The keys of the conditions `member` fails, in run order. `member` is the
+// member's value (0-999 or 0-99).
+[[nodiscard]] std::vector<std::string_view> FailedKeys(const FailMasks& masks,
+                                                       std::span<const FilledCondition> conditions,
+                                                       int member);
+
+struct ToleranceSettings {
+  std::vector<std::string> ticked;  // keys of filled conditions
+  int min = 0;
+  int max = 0;
+};
+
+// Why the settings cannot apply to these conditions (min above max, max above
+// the number ticked, a negative bound, a ticked key that is not filled or is
+// ticked twice), or the empty text when they can.
+[[nodiscard]] std::string ToleranceError(std::span<const FilledCondition> conditions,
+                                         const ToleranceSettings& settings);
+
+// The members that pass every unticked condition and fail between min and
+// max ticked ones: ascending, single spaces, no space at either end.
+// Precondition: ToleranceError(conditions, settings) is empty.
+[[nodiscard]] std::string TolerantRun(const FailMasks& masks,
+                                      std::span<const FilledCondition> conditions,
+                                      const ToleranceSettings& settings);
+
+}  // namespace shrink

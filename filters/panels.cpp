@@ -1,0 +1,45 @@
+#include "filters/panels.h"
+
+#include "filters/three/last_three_run.h"
+#include "filters/two/last_two_run.h"
+
+namespace shrink {
+
+const Panel kLastThreePanel{"last_three", 3, kLastThreePipeline, kLastThreeOutput};
+const Panel kLastTwoPanel{"last_two", 2, kLastTwoPipeline, kLastTwoOutput};
+
+const PipelineStep* FindStep(const Panel& panel, std::string_view key) {
+  for (const PipelineStep& step : panel.steps) {
+    if (step.key == key) return &step;
+  }
+  return nullptr;
+}
+
+const Panel* FindPanelOfKey(std::string_view key) {
+  for (const Panel* panel : kPanels) {
+    if (FindStep(*panel, key) != nullptr) return panel;
+  }
+  return nullptr;
+}
+
+std::vector<FilledCondition> FilledConditions(const Panel& panel, const ConditionTexts& texts) {
+  std::vector<FilledCondition> filled;
+  for (const PipelineStep& step : panel.steps) {
+    const auto text = texts.find(step.key);
+    if (text != texts.end() && !text->second.empty()) {
+      filled.push_back({step.key, text->second, step.apply});
+    }
+  }
+  return filled;
+}
+
+ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes) {
+  ConditionTexts texts;
+  for (const PipelineStep& step : panel.steps) {
+    std::string text = boxes.Text(step.box);
+    if (!text.empty()) texts.emplace(step.key, std::move(text));
+  }
+  return texts;
+}
+
+}  // namespace shrink

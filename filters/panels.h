@@ -1,0 +1,52 @@
+// The two condition panels of the main window as data: the features that
+// work on a panel's conditions as a whole (statistics, tolerance, schemes,
+// the command line) walk these instead of knowing box numbers.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filters/boxes.h"
+
+namespace shrink {
+
+struct Panel {
+  // The panel's name in scheme files and on the command line.
+  std::string_view name;
+  // 3 for the last-three panel (000-999), 2 for the last-two panel (00-99).
+  int width;
+  std::span<const PipelineStep> steps;
+  RunOutput output;
+};
+
+extern const Panel kLastThreePanel;
+extern const Panel kLastTwoPanel;
+inline const std::array<const Panel*, 2> kPanels{&kLastThreePanel, &kLastTwoPanel};
+
+// A panel's condition texts by key; an absent key is an empty box.
+using ConditionTexts = std::map<std::string, std::string, std::less<>>;
+
+// One condition box that takes part in a run: its text is not the empty text.
+struct FilledCondition {
+  std::string_view key;
+  std::string text;
+  Condition apply;
+};
+
+// The step of `panel` whose key is `key`, or nullptr.
+[[nodiscard]] const PipelineStep* FindStep(const Panel& panel, std::string_view key);
+// The panel that has a condition called `key`, or nullptr; no key is in both.
+[[nodiscard]] const Panel* FindPanelOfKey(std::string_view key);
+
+// The panel's filled conditions in run order.
+[[nodiscard]] std::vector<FilledCondition> FilledConditions(const Panel& panel,
+                                                            const ConditionTexts& texts);
+// The panel's condition boxes as they read now, the empty ones left out.
+[[nodiscard]] ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes);
+
+}  // namespace shrink

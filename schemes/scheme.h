@@ -1,0 +1,53 @@
+// Scheme files (方案): the condition texts of one or both panels and, per
+// panel, optionally the tolerance settings, as UTF-8 JSON:
+//   {"format": "numshrink-scheme", "version": 1, "name": "...",
+//    "last_three": {"定胆码": "123", ...}, "last_two": {...},
+//    "tolerance": {"last_three": {"conditions": [...], "min": 0, "max": 1}}}
+// The windows and the command line share this one reader and writer.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "analysis/condition_analysis.h"
+#include "filters/panels.h"
+
+namespace shrink {
+
+struct PanelScheme {
+  ConditionTexts texts;  // only filled boxes; values read as the box reads them
+  std::optional<ToleranceSettings> tolerance;
+};
+
+struct Scheme {
+  std::string name;  // may be empty
+  // By panel name ("last_three", "last_two"); a panel the scheme does not hold
+  // is absent.
+  std::map<std::string, PanelScheme, std::less<>> panels;
+};
+
+// A scheme refused, or a file that cannot be read or written; what() names
+// the file and the key or the place, in words a user understands.
+class SchemeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a scheme from the bytes of `file_name` (used in messages only).
+// Throws SchemeError for anything it does not take as it stands.
+[[nodiscard]] Scheme ParseScheme(std::string_view bytes, std::string_view file_name);
+// The scheme as JSON: keys in run order, empty boxes omitted, a final line break.
+[[nodiscard]] std::string FormatScheme(const Scheme& scheme);
+
+// Reads and parses the file. Throws SchemeError.
+[[nodiscard]] Scheme LoadSchemeFile(const std::filesystem::path& file);
+// Writes the scheme atomically: a temporary file beside it, flushed, then
+// renamed over it, so the earlier file stays whole on any failure. Throws
+// SchemeError.
+void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme);
+
+}  // namespace shrink
