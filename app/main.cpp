@@ -1,9 +1,9 @@
 // numshrink: opens the main window and runs until its last window closes.
 #include <QApplication>
 
-#include "app/main_window.h"
-#include "app/program_icon.h"
-#include "app/top_level_window.h"
+#include "app/toolkit/program_icon.h"
+#include "app/toolkit/top_level_window.h"
+#include "app/windows/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "app/control_text.h"
-#include "app/themed_look.h"
-#include "tools/intersect_windows.h"
-#include "tools/three_two_tool_window.h"
+#include "app/toolkit/control_text.h"
+#include "app/toolkit/themed_look.h"
+#include "app/windows/intersect_windows.h"
+#include "app/windows/three_two_tool_window.h"
 
 namespace shrink::bench {
 namespace {

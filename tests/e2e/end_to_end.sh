@@ -27,13 +27,13 @@ for tool in xdotool xclip; do
 done
 [ -x "$binary" ] || fail "no program at $binary"
 
-# Places on the main window's form, in client-area pixels (app/main_window_form.h):
+# Places on the main window's form, in client-area pixels (app/windows/main_window_form.h):
 # with no window manager the window has no frame, so these are window coordinates.
 SHRINK_THREE="264 480"  # 按钮3 "缩水": 分组框1 8,0 + 分组框4 216,232 + 8,236, 64 x 24
 RESULT_THREE="328 356"  # 编辑框46: 分组框1 8,0 + 分组框4 216,232 + 8,16, 192 x 216
 BOLD_DIGIT="92 28"      # 编辑框1 "定胆码": 分组框1 8,0 + 56,16, 72 x 24
 TOOL_BUTTONS=("712 46" "712 126" "712 206")  # 按钮5-按钮7 at 696,6 / 86 / 166, 32 x 80
-# The outer size of the window each tool button opens (tools/*_forms.h).
+# The outer size of the window each tool button opens (app/windows/*_form*.h).
 TOOL_SIZES=("662x454" "646x382" "471x485")
 
 scratch=$(mktemp -d)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "filters/boxes.h"
-#include "tests/filters/map_boxes.h"
+#include "tests/support/map_boxes.h"
 
 namespace shrink {
 namespace {

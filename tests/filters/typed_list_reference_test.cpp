@@ -13,8 +13,8 @@
 #include "filters/three/bold_group_conditions.h"
 #include "filters/two/two_list_conditions.h"
 #include "numbers/number_list.h"
-#include "tests/filters/list_checks.h"
-#include "tests/filters/member_by_member.h"
+#include "tests/support/list_checks.h"
+#include "tests/support/member_by_member.h"
 
 namespace shrink {
 namespace {

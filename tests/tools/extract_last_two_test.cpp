@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "numbers/number_list.h"
-#include "tests/filters/list_checks.h"
-#include "tests/filters/member_by_member.h"
+#include "tests/support/list_checks.h"
+#include "tests/support/member_by_member.h"
 
 namespace shrink {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "numbers/number_list.h"
-#include "tests/filters/list_checks.h"
+#include "tests/support/list_checks.h"
 
 namespace shrink {
 namespace {

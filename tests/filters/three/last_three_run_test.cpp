@@ -7,8 +7,8 @@
 #include <string>
 
 #include "filters/two/last_two_run.h"
-#include "tests/filters/map_boxes.h"
-#include "tests/filters/run_checks.h"
+#include "tests/support/map_boxes.h"
+#include "tests/support/run_checks.h"
 
 namespace shrink {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "tests/filters/list_checks.h"
+#include "tests/support/list_checks.h"
 
 namespace shrink {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "filters/three/last_three_run.h"
 #include "numbers/number_list.h"
-#include "tests/filters/map_boxes.h"
-#include "tests/filters/run_checks.h"
+#include "tests/support/map_boxes.h"
+#include "tests/support/run_checks.h"
 
 namespace shrink {
 namespace {

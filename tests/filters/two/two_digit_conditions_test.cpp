@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/filters/list_checks.h"
+#include "tests/support/list_checks.h"
 
 namespace shrink {
 namespace {
