@@ -23,7 +23,8 @@ struct FailMasks {
   std::vector<std::uint32_t> masks;
 };
 
-// Applies each condition once to the full set of `width`.
+// Applies each condition once to the full set of `width` (2 or 3), in run
+// order; more than 32 conditions throw std::invalid_argument.
 [[nodiscard]] FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions);
 
 struct ConditionCounts {
@@ -39,11 +40,12 @@ struct Statistics {
   std::vector<std::size_t> histogram;
 };
 
+// The counts of each condition and the histogram, from the masks of the same conditions.
 [[nodiscard]] Statistics ComputeStatistics(const FailMasks& masks,
                                            std::span<const FilledCondition> conditions);
 
 // The keys of the conditions `member` fails, in run order. `member` is the
-// member's value (0-999 or 0-99).
+// member's value (0-999 or 0-99); any other throws std::out_of_range.
 [[nodiscard]] std::vector<std::string_view> FailedKeys(const FailMasks& masks,
                                                        std::span<const FilledCondition> conditions,
                                                        int member);
@@ -52,6 +54,8 @@ struct ToleranceSettings {
   std::vector<std::string> ticked;  // keys of filled conditions
   int min = 0;
   int max = 0;
+
+  friend bool operator==(const ToleranceSettings&, const ToleranceSettings&) = default;
 };
 
 // Why the settings cannot apply to these conditions (min above max, max above
@@ -61,8 +65,9 @@ struct ToleranceSettings {
                                          const ToleranceSettings& settings);
 
 // The members that pass every unticked condition and fail between min and
-// max ticked ones: ascending, single spaces, no space at either end.
-// Precondition: ToleranceError(conditions, settings) is empty.
+// max ticked ones: ascending, single spaces, no space at either end. Throws
+// std::invalid_argument with the ToleranceError text when the settings do not
+// apply.
 [[nodiscard]] std::string TolerantRun(const FailMasks& masks,
                                       std::span<const FilledCondition> conditions,
                                       const ToleranceSettings& settings);

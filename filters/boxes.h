@@ -17,7 +17,12 @@ class Boxes {
 };
 
 // Every condition has this form: the current list and the raw box text in,
-// the members that pass out.
+// the members that pass out, in list order. A condition keeps or drops each
+// member by itself, from the member's text and the box's text alone: never
+// from its place in the list or from the other members. So a run's result is
+// the members that pass every filled box, and the analysis of a panel
+// (statistics, check, tolerance) applies each condition once to the full set
+// and reads it as a test of every member (see analysis/members_kept.h).
 using Condition = std::string (*)(std::string_view list, std::string_view condition);
 
 // What a condition box can hold: a digit box at most 10 characters on one

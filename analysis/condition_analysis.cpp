@@ -1,0 +1,65 @@
+#include "analysis/condition_analysis.h"
+
+#include <bit>
+#include <stdexcept>
+#include <string>
+
+#include "analysis/members_kept.h"
+
+namespace shrink {
+namespace {
+
+// A mask holds one bit per condition.
+constexpr std::size_t kMaxConditions = 32;
+
+}  // namespace
+
+FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions) {
+  if (conditions.size() > kMaxConditions) {
+    throw std::invalid_argument("at most 32 conditions fit a fail mask");
+  }
+  FailMasks fail{width, std::vector<std::uint32_t>(static_cast<std::size_t>(FullSetSize(width)))};
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    const std::vector<bool> kept = MembersKept(conditions[i].apply, conditions[i].text, width);
+    for (std::size_t member = 0; member < kept.size(); ++member) {
+      if (!kept[member]) fail.masks[member] |= std::uint32_t{1} << i;
+    }
+  }
+  return fail;
+}
+
+Statistics ComputeStatistics(const FailMasks& masks, std::span<const FilledCondition> conditions) {
+  Statistics statistics;
+  statistics.histogram.assign(conditions.size() + 1, 0);
+  for (const FilledCondition& condition : conditions) {
+    statistics.conditions.push_back({condition.key});
+  }
+  for (const std::uint32_t mask : masks.masks) {
+    ++statistics.histogram[static_cast<std::size_t>(std::popcount(mask))];
+    if (mask == 0) continue;
+    // The plain run drops a member at the first condition it fails.
+    ++statistics.conditions[static_cast<std::size_t>(std::countr_zero(mask))].in_order;
+    if (std::has_single_bit(mask)) {
+      ++statistics.conditions[static_cast<std::size_t>(std::countr_zero(mask))].only;
+    }
+    for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+      ++statistics.conditions[static_cast<std::size_t>(std::countr_zero(rest))].alone;
+    }
+  }
+  return statistics;
+}
+
+std::vector<std::string_view> FailedKeys(const FailMasks& masks,
+                                         std::span<const FilledCondition> conditions, int member) {
+  if (member < 0 || static_cast<std::size_t>(member) >= masks.masks.size()) {
+    throw std::out_of_range("no member " + std::to_string(member) + " in the full set");
+  }
+  const std::uint32_t mask = masks.masks[static_cast<std::size_t>(member)];
+  std::vector<std::string_view> keys;
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    if (mask & (std::uint32_t{1} << i)) keys.push_back(conditions[i].key);
+  }
+  return keys;
+}
+
+}  // namespace shrink
