@@ -123,4 +123,12 @@ MapBoxes FilledLastTwoBoxes() {
   });
 }
 
+ConditionTexts LastThreeTextsWithBigBases() {
+  ConditionTexts texts = ReadConditionTexts(kLastThreePanel, FilledLastThreeBoxes());
+  // Different listed counts draw different bases.
+  texts["保留直选大底"] = BigTypedBase(3, 600);
+  texts["删除直选大底"] = BigTypedBase(3, 300);
+  return texts;
+}
+
 }  // namespace shrink::bench

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "filters/boxes.h"
+#include "filters/panels.h"
 
 namespace shrink::bench {
 
@@ -45,5 +46,9 @@ class MapBoxes final : public Boxes {
 
 // All 14 condition boxes of the last-two panel filled, with members left at the end.
 [[nodiscard]] MapBoxes FilledLastTwoBoxes();
+
+// The texts of FilledLastThreeBoxes() with both direct bases (保留直选大底 and
+// 删除直选大底) a big typed base of a million entries each.
+[[nodiscard]] ConditionTexts LastThreeTextsWithBigBases();
 
 }  // namespace shrink::bench
