@@ -8,6 +8,13 @@ namespace shrink {
 const Panel kLastThreePanel{"last_three", 3, kLastThreePipeline, kLastThreeOutput};
 const Panel kLastTwoPanel{"last_two", 2, kLastTwoPipeline, kLastTwoOutput};
 
+const Panel* FindPanel(std::string_view name) {
+  for (const Panel* panel : kPanels) {
+    if (panel->name == name) return panel;
+  }
+  return nullptr;
+}
+
 const PipelineStep* FindStep(const Panel& panel, std::string_view key) {
   for (const PipelineStep& step : panel.steps) {
     if (step.key == key) return &step;

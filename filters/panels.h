@@ -38,6 +38,8 @@ struct FilledCondition {
   Condition apply;
 };
 
+// The panel called `name` ("last_three", "last_two"), or nullptr.
+[[nodiscard]] const Panel* FindPanel(std::string_view name);
 // The step of `panel` whose key is `key`, or nullptr.
 [[nodiscard]] const PipelineStep* FindStep(const Panel& panel, std::string_view key);
 // The panel that has a condition called `key`, or nullptr; no key is in both.
