@@ -21,6 +21,8 @@ namespace shrink {
 struct PanelScheme {
   ConditionTexts texts;  // only filled boxes; values read as the box reads them
   std::optional<ToleranceSettings> tolerance;
+
+  friend bool operator==(const PanelScheme&, const PanelScheme&) = default;
 };
 
 struct Scheme {
@@ -28,6 +30,8 @@ struct Scheme {
   // By panel name ("last_three", "last_two"); a panel the scheme does not hold
   // is absent.
   std::map<std::string, PanelScheme, std::less<>> panels;
+
+  friend bool operator==(const Scheme&, const Scheme&) = default;
 };
 
 // A scheme refused, or a file that cannot be read or written; what() names
@@ -40,14 +44,18 @@ class SchemeError : public std::runtime_error {
 // Reads a scheme from the bytes of `file_name` (used in messages only).
 // Throws SchemeError for anything it does not take as it stands.
 [[nodiscard]] Scheme ParseScheme(std::string_view bytes, std::string_view file_name);
-// The scheme as JSON: keys in run order, empty boxes omitted, a final line break.
+// The scheme as JSON: keys in run order, empty boxes omitted, indented by two
+// spaces, UTF-8 unescaped, a final line break. Throws SchemeError for a
+// scheme that ParseScheme would refuse, so that no such file is ever written.
 [[nodiscard]] std::string FormatScheme(const Scheme& scheme);
 
 // Reads and parses the file. Throws SchemeError.
 [[nodiscard]] Scheme LoadSchemeFile(const std::filesystem::path& file);
-// Writes the scheme atomically: a temporary file beside it, flushed, then
-// renamed over it, so the earlier file stays whole on any failure. Throws
-// SchemeError.
+// Writes the scheme atomically: a new file beside it, written, flushed to the
+// disk and closed, then renamed over it, so the earlier file stays exactly as
+// it was on any failure and no half-written scheme is ever seen under its
+// name. An existing file's permissions are kept. Throws SchemeError naming
+// the file and the reason.
 void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme);
 
 }  // namespace shrink

@@ -1,0 +1,84 @@
+#include "schemes/scheme_rules.h"
+
+#include <vector>
+
+#include "analysis/condition_analysis.h"
+#include "filters/box_limits.h"
+#include "numbers/utf8.h"
+
+namespace shrink::schemes {
+namespace {
+
+// Whether every line break of the text is "\r\n", the only one a list box reads.
+bool OnlyCrLfBreaks(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\r') {
+      if (at + 1 == text.size() || text[at + 1] != '\n') return false;
+      ++at;
+    } else if (text[at] == '\n') {
+      return false;
+    } else if (text[at] == '\xE2' &&
+               (text.substr(at, 3) == "\xE2\x80\xA8" || text.substr(at, 3) == "\xE2\x80\xA9")) {
+      return false;  // U+2028, U+2029
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
+
+std::string NotAConditionReason(const Panel& panel, std::string_view where,
+                                std::string_view key) {
+  std::string reason = Quoted(where) + " 中有未知的条件 " + Quoted(key);
+  if (const Panel* other = FindPanelOfKey(key); other != nullptr && other != &panel) {
+    reason += "，它是 " + Quoted(other->name) + " 的条件";
+  }
+  return reason;
+}
+
+std::string ConditionProblem(const Panel& panel, std::string_view key, std::string_view text) {
+  const PipelineStep* step = FindStep(panel, key);
+  if (step == nullptr) return NotAConditionReason(panel, panel.name, key);
+  const std::string where = Quoted(panel.name) + " 中 " + Quoted(key) + " 的值：";
+  if (const std::string refusal = BoxRefusal(step->kind, text); !refusal.empty()) {
+    return where + refusal;
+  }
+  if (step->kind == BoxKind::kList && !OnlyCrLfBreaks(text)) return where + "换行应写作 \\r\\n";
+  return {};
+}
+
+std::string ToleranceProblem(const Panel& panel, const PanelScheme& panel_scheme) {
+  if (!panel_scheme.tolerance) return {};
+  const std::string where = "tolerance." + std::string(panel.name);
+  for (const std::string& key : panel_scheme.tolerance->ticked) {
+    if (FindStep(panel, key) == nullptr) return NotAConditionReason(panel, where, key);
+  }
+  const std::vector<FilledCondition> filled = FilledConditions(panel, panel_scheme.texts);
+  if (const std::string error = ToleranceError(filled, *panel_scheme.tolerance); !error.empty()) {
+    return Quoted(where) + "：" + error;
+  }
+  return {};
+}
+
+std::string SchemeProblem(const Scheme& scheme) {
+  if (FirstInvalidUtf8(scheme.name) != std::string_view::npos) {
+    return Quoted("name") + " 不是有效的 UTF-8 文本";
+  }
+  for (const auto& [name, panel_scheme] : scheme.panels) {
+    const Panel* panel = FindPanel(name);
+    if (panel == nullptr) return Quoted(name) + " 不是条件栏的名字";
+    for (const auto& [key, text] : panel_scheme.texts) {
+      if (std::string problem = ConditionProblem(*panel, key, text); !problem.empty()) {
+        return problem;
+      }
+    }
+    if (std::string problem = ToleranceProblem(*panel, panel_scheme); !problem.empty()) {
+      return problem;
+    }
+  }
+  return {};
+}
+
+}  // namespace shrink::schemes
