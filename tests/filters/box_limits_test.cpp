@@ -9,10 +9,15 @@
 namespace shrink {
 namespace {
 
+// Doubling, so that texts of millions of characters are made quickly in a
+// sanitized build too.
 std::string Repeat(std::string_view piece, std::size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) text += piece;
+  const std::size_t size = piece.size() * times;
+  if (size == 0) return {};
+  std::string text(piece);
+  text.reserve(size);
+  while (text.size() * 2 <= size) text += text;
+  text.append(text, 0, size - text.size());
   return text;
 }
 
