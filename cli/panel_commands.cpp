@@ -1,0 +1,111 @@
+#include "cli/panel_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "analysis/condition_analysis.h"
+#include "cli/cli_error.h"
+#include "cli/result_lines.h"
+#include "cli/shown_boxes.h"
+#include "cli/tolerance_options.h"
+#include "filters/three/last_three_run.h"
+#include "filters/two/last_two_run.h"
+#include "numbers/count_label.h"
+
+namespace shrink::cli {
+namespace {
+
+// Each panel's "缩水" as the window's button runs it.
+struct PanelRun {
+  const Panel* panel;
+  void (*shrink)(Boxes& boxes);
+};
+
+const std::array<PanelRun, 2> kPanelRuns{{
+    {&kLastThreePanel, ShrinkLastThree},
+    {&kLastTwoPanel, ShrinkLastTwo},
+}};
+
+// The member `number` stands for: exactly `width` ASCII digits.
+std::optional<int> MemberValue(std::string_view number, int width) {
+  if (number.size() != static_cast<std::size_t>(width)) return std::nullopt;
+  int value = 0;
+  for (const char digit : number) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + (digit - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string RunCommand(const PanelConditions& conditions) {
+  const Panel& panel = *conditions.panel;
+  std::map<int, std::string> texts;
+  for (const PipelineStep& step : panel.steps) {
+    if (const auto text = conditions.texts.find(step.key); text != conditions.texts.end()) {
+      texts.emplace(step.box, text->second);
+    }
+  }
+  ShownBoxes boxes(std::move(texts));
+  const auto run = std::find_if(kPanelRuns.begin(), kPanelRuns.end(),
+                                [&panel](const PanelRun& entry) { return entry.panel == &panel; });
+  run->shrink(boxes);
+  return boxes.Text(panel.output.result_box) + "\n" + boxes.Text(panel.output.count_box) + "\n";
+}
+
+std::string TolerantCommand(const PanelConditions& conditions,
+                            const std::vector<std::string>& ticks, std::optional<int> min,
+                            std::optional<int> max) {
+  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const ToleranceSettings settings =
+      ChooseTolerance(filled, ticks, min, max, conditions.scheme_tolerance);
+  const FailMasks masks = BuildFailMasks(conditions.panel->width, filled);
+  return ResultLines(TolerantRun(masks, filled, settings), CountLabel);
+}
+
+std::string StatsCommand(const PanelConditions& conditions) {
+  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const Statistics statistics =
+      ComputeStatistics(BuildFailMasks(conditions.panel->width, filled), filled);
+  std::string out = "条件\t单独排除\t顺序排除\t唯一排除\n";
+  for (const ConditionCounts& counts : statistics.conditions) {
+    out += std::string(counts.key) + "\t" + std::to_string(counts.alone) + "\t" +
+           std::to_string(counts.in_order) + "\t" + std::to_string(counts.only) + "\n";
+  }
+  out += "\n错误数\t注数\n";
+  for (std::size_t failed = 0; failed < statistics.histogram.size(); ++failed) {
+    out += std::to_string(failed) + "\t" + std::to_string(statistics.histogram[failed]) + "\n";
+  }
+  return out;
+}
+
+std::string CheckCommand(const PanelConditions& conditions,
+                         const std::vector<std::string>& numbers) {
+  const int width = conditions.panel->width;
+  std::vector<int> members;
+  for (const std::string& number : numbers) {
+    const std::optional<int> member = MemberValue(number, width);
+    if (!member) {
+      throw InputError("\"" + number + "\" is not a " + std::string(PanelWords(*conditions.panel)) +
+                       " number (" + (width == 3 ? "000 to 999" : "00 to 99") + ")");
+    }
+    members.push_back(*member);
+  }
+  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const FailMasks masks = BuildFailMasks(width, filled);
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::vector<std::string_view> failed = FailedKeys(masks, filled, members[i]);
+    out += numbers[i] + "\t" + std::to_string(failed.size()) + "\t";
+    for (std::size_t k = 0; k < failed.size(); ++k) {
+      if (k > 0) out += ' ';
+      out += failed[k];
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace shrink::cli

@@ -1,0 +1,189 @@
+#include "cli/panel_conditions.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <utility>
+
+#include "cli/box_text.h"
+#include "cli/cli_error.h"
+#include "filters/box_limits.h"
+#include "schemes/scheme.h"
+
+namespace shrink::cli {
+namespace {
+
+struct PanelName {
+  const Panel* panel;
+  std::string_view option;  // the value of --panel
+  std::string_view words;   // how messages name it
+};
+
+const std::array<PanelName, 2> kPanelNames{{
+    {&kLastThreePanel, "three", "last-three"},
+    {&kLastTwoPanel, "two", "last-two"},
+}};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
+// text holds "=" itself.
+struct KeyValue {
+  const Panel* panel;
+  const PipelineStep* step;
+  std::string_view value;
+};
+
+KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
+                       std::string_view value_name) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string_view::npos) {
+    throw UsageError(std::string(option) + " " + Quoted(argument) +
+                     ": expected KEY=" + std::string(value_name));
+  }
+  const std::string_view key = argument.substr(0, equals);
+  const Panel& panel = PanelOfKey(option, key);
+  return {&panel, FindStep(panel, key), argument.substr(equals + 1)};
+}
+
+Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
+  try {
+    if (path == "-") return ParseScheme(inputs.Read(path), InputFiles::NameOf(path));
+    return LoadSchemeFile(path);
+  } catch (const SchemeError& error) {
+    throw InputError(error.what());
+  }
+}
+
+// The panel the options' keys name, or nullptr when they name none.
+const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
+                         const std::vector<std::string>& ticks) {
+  std::vector<std::pair<const Panel*, std::string_view>> named;
+  for (const OptionText& text : texts) named.emplace_back(text.panel, text.key);
+  for (const std::string& tick : ticks) named.emplace_back(&PanelOfKey("--tick", tick), tick);
+  if (named.empty()) return nullptr;
+  for (const auto& [panel, key] : named) {
+    if (panel != named.front().first) {
+      throw UsageError(Quoted(named.front().second) + " is a " +
+                       std::string(PanelWords(*named.front().first)) + " condition and " +
+                       Quoted(key) + " a " + std::string(PanelWords(*panel)) +
+                       " one: a command works on one panel");
+    }
+  }
+  return named.front().first;
+}
+
+constexpr std::string_view kChoosePanel = "choose one with --panel three or --panel two";
+
+}  // namespace
+
+const Panel* PanelNamed(std::string_view name) {
+  for (const PanelName& entry : kPanelNames) {
+    if (entry.option == name) return entry.panel;
+  }
+  return nullptr;
+}
+
+std::string_view PanelWords(const Panel& panel) {
+  for (const PanelName& entry : kPanelNames) {
+    if (entry.panel == &panel) return entry.words;
+  }
+  return panel.name;
+}
+
+const Panel& PanelOfKey(std::string_view option, std::string_view key) {
+  const Panel* panel = FindPanelOfKey(key);
+  if (panel == nullptr) {
+    throw UsageError(std::string(option) + ": no condition is called " + Quoted(key) +
+                     " (numshrink-cli --help lists them)");
+  }
+  return *panel;
+}
+
+std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs) {
+  // Every option is checked before any file is read: a usage error is told
+  // as such, whatever the files hold.
+  std::vector<KeyValue> sets;
+  std::vector<KeyValue> set_files;
+  std::set<std::string_view> keys;
+  const auto check_once = [&keys](const KeyValue& given) {
+    if (!keys.insert(given.step->key).second) {
+      throw UsageError(Quoted(given.step->key) + " is given twice");
+    }
+  };
+  for (const std::string& argument : options.sets) {
+    sets.push_back(SplitKeyValue("--set", argument, "TEXT"));
+    check_once(sets.back());
+  }
+  for (const std::string& argument : options.set_files) {
+    set_files.push_back(SplitKeyValue("--set-file", argument, "FILE"));
+    check_once(set_files.back());
+  }
+
+  std::vector<OptionText> texts;
+  for (const KeyValue& set : sets) {
+    std::string text = AsBoxReads(set.step->kind, set.value);
+    const std::string refusal = BoxRefusal(set.step->kind, text);
+    if (!refusal.empty()) {
+      throw InputError("--set " + Quoted(set.step->key) + ": " + refusal);
+    }
+    texts.push_back({set.panel, set.step->key, std::move(text)});
+  }
+  for (const KeyValue& set : set_files) {
+    texts.push_back(
+        {set.panel, set.step->key, inputs.ReadIntoBox(set.value, set.step->kind, set.step->key)});
+  }
+  return texts;
+}
+
+PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs) {
+  const Panel* chosen = nullptr;
+  if (!options.panel.empty()) {
+    chosen = PanelNamed(options.panel);
+    if (chosen == nullptr) {
+      throw UsageError("--panel " + Quoted(options.panel) + ": " + std::string(kChoosePanel));
+    }
+  }
+  std::vector<OptionText> texts = ReadOptionTexts(options, inputs);
+  const Panel* keys_panel = PanelOfKeys(texts, options.ticks);
+  if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
+    throw UsageError("--panel " + options.panel + " is the " + std::string(PanelWords(*chosen)) +
+                     " panel, but the keys given are of the " +
+                     std::string(PanelWords(*keys_panel)) + " panel");
+  }
+  if (chosen == nullptr) chosen = keys_panel;
+
+  std::optional<Scheme> scheme;
+  if (!options.scheme.empty()) scheme = LoadScheme(options.scheme, inputs);
+  if (chosen == nullptr) {
+    std::vector<const Panel*> held;
+    for (const Panel* panel : kPanels) {
+      if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
+    }
+    if (held.empty()) throw UsageError("no condition names a panel: " + std::string(kChoosePanel));
+    if (held.size() > 1) {
+      throw UsageError(InputFiles::NameOf(options.scheme) +
+                       " holds both panels: " + std::string(kChoosePanel));
+    }
+    chosen = held.front();
+  }
+
+  PanelConditions conditions;
+  conditions.panel = chosen;
+  if (scheme) {
+    if (const auto held = scheme->panels.find(chosen->name); held != scheme->panels.end()) {
+      conditions.texts = held->second.texts;
+      conditions.scheme_tolerance = held->second.tolerance;
+    }
+  }
+  for (OptionText& text : texts) {
+    if (text.text.empty()) {
+      conditions.texts.erase(std::string(text.key));
+    } else {
+      conditions.texts.insert_or_assign(std::string(text.key), std::move(text.text));
+    }
+  }
+  return conditions;
+}
+
+}  // namespace shrink::cli

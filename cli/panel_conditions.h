@@ -1,0 +1,62 @@
+// The conditions a command works on, from its options: a scheme file, then
+// each --set KEY=TEXT and --set-file KEY=FILE over it, on the one panel the
+// keys (or --panel) name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/condition_analysis.h"
+#include "cli/input_files.h"
+#include "filters/panels.h"
+
+namespace shrink::cli {
+
+// The options that say which conditions a command works on, as typed.
+struct ConditionOptions {
+  std::string scheme;                  // a scheme file, "-", or empty for none
+  std::vector<std::string> sets;       // KEY=TEXT
+  std::vector<std::string> set_files;  // KEY=FILE
+  std::vector<std::string> ticks;      // keys
+  std::string panel;                   // "three", "two" or empty
+};
+
+// One condition box given by an option.
+struct OptionText {
+  const Panel* panel;
+  std::string_view key;
+  std::string text;  // as the box reads it; empty for an emptied box
+};
+
+// One panel's conditions as the options give them.
+struct PanelConditions {
+  const Panel* panel = nullptr;
+  ConditionTexts texts;  // the scheme's, overridden by the options; no empty text
+  std::optional<ToleranceSettings> scheme_tolerance;
+};
+
+// The panel called `name` on the command line ("three" or "two"), or nullptr.
+[[nodiscard]] const Panel* PanelNamed(std::string_view name);
+// How messages name a panel: "last-three" or "last-two".
+[[nodiscard]] std::string_view PanelWords(const Panel& panel);
+
+// The panel with a condition called `key`, given with `option`. Throws a
+// UsageError when no condition is called so.
+[[nodiscard]] const Panel& PanelOfKey(std::string_view option, std::string_view key);
+
+// The boxes the --set and --set-file options give, in that order, each read
+// as its box reads it. Throws a UsageError for a malformed option, an unknown
+// key or a key given twice, an InputError for a text or file its box refuses.
+[[nodiscard]] std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options,
+                                                      InputFiles& inputs);
+
+// The panel's conditions: --panel, else the panel of the keys given in
+// options, else the one panel the scheme holds. Throws a UsageError when
+// that leaves a choice, or the keys name both panels; an InputError for a
+// scheme or text that is refused.
+[[nodiscard]] PanelConditions GatherPanelConditions(const ConditionOptions& options,
+                                                    InputFiles& inputs);
+
+}  // namespace shrink::cli

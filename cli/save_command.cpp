@@ -1,0 +1,64 @@
+#include "cli/save_command.h"
+
+#include <vector>
+
+#include "cli/cli_error.h"
+#include "cli/tolerance_options.h"
+#include "schemes/scheme.h"
+
+namespace shrink::cli {
+namespace {
+
+// The panel the tolerance settings are for: that of the ticked keys, else
+// the one panel the scheme holds.
+const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& scheme) {
+  const Panel* panel = nullptr;
+  for (const std::string& tick : options.ticks) {
+    const Panel* of_tick = &PanelOfKey("--tick", tick);
+    if (panel != nullptr && of_tick != panel) {
+      throw UsageError(
+          "--tick names conditions of both panels; a scheme's tolerance settings "
+          "are for one panel");
+    }
+    panel = of_tick;
+  }
+  if (panel != nullptr) return *panel;
+  std::vector<const Panel*> held;
+  for (const Panel* candidate : kPanels) {
+    if (scheme.panels.contains(candidate->name)) held.push_back(candidate);
+  }
+  if (held.size() != 1) {
+    throw UsageError(held.empty() ? "--min and --max need conditions to tick: give them with --set"
+                                  : "the conditions are of both panels: say which to tick "
+                                    "with --tick");
+  }
+  return *held.front();
+}
+
+}  // namespace
+
+std::string SaveCommand(const std::string& file, const ConditionOptions& options,
+                        std::optional<int> min, std::optional<int> max, InputFiles& inputs) {
+  Scheme scheme;
+  for (OptionText& text : ReadOptionTexts(options, inputs)) {
+    // An emptied box is an empty box: a scheme leaves it out.
+    if (text.text.empty()) continue;
+    scheme.panels[std::string(text.panel->name)].texts.insert_or_assign(std::string(text.key),
+                                                                        std::move(text.text));
+  }
+  if (!options.ticks.empty() || min || max) {
+    const Panel& panel = TolerancePanel(options, scheme);
+    PanelScheme& held = scheme.panels[std::string(panel.name)];
+    const std::vector<FilledCondition> filled = FilledConditions(panel, held.texts);
+    held.tolerance = ChooseTolerance(filled, options.ticks, min, max, std::nullopt);
+  }
+  if (file == "-") return FormatScheme(scheme);
+  try {
+    SaveSchemeFile(file, scheme);
+  } catch (const SchemeError& error) {
+    throw InputError(error.what());
+  }
+  return {};
+}
+
+}  // namespace shrink::cli
