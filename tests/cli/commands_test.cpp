@@ -1,0 +1,266 @@
+// numshrink-cli as a script meets it: each command's output, and its exit
+// status and message when the command line or the input is wrong. Every
+// case runs the built program as a process over small fixtures whose
+// results can be checked by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_process.h"
+
+namespace shrink {
+namespace {
+
+using test_support::Ran;
+using test_support::RunCli;
+using test_support::TempFolder;
+
+// The fixtures, by file name; "@/" in a case's arguments stands for their folder.
+const std::pair<const char*, const char*> kFixtures[] = {
+    {"places.json",
+     R"({"format": "numshrink-scheme", "version": 1,
+         "last_three": {"定百位": "1", "定十位": "2", "定个位": "3"}})"},
+    {"places_tolerance.json",
+     R"({"format": "numshrink-scheme", "version": 1,
+         "last_three": {"定百位": "1", "定十位": "2", "定个位": "3"},
+         "tolerance": {"last_three": {"conditions": ["定百位"], "min": 1, "max": 1}}})"},
+    {"both.json",
+     R"({"format": "numshrink-scheme", "version": 1,
+         "last_three": {"定百位": "1"}, "last_two": {"保留十位": "1", "保留个位": "23"}})"},
+    {"typo.json", R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆马": "1"}})"},
+    {"a.txt", "001 002 003"},
+    {"b.txt", "003\n002\r\n999"},
+    {"twos_a.txt", "05,06"},
+    {"twos_b.txt", "06 07\n"},
+    {"base.txt", "123 456 789"},
+    {"twos.txt", "23\n89"},
+    {"extract.txt", "123,456\r\n723"},
+    {"empty.txt", ""},
+    {"one_line_break.txt", "1\n"},
+};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // standard input
+  int status;
+  std::string out;      // all of standard output
+  std::string err_has = {};  // a part of standard error; none when the status is 0
+};
+
+class CommandLineTest : public testing::Test {
+ protected:
+  CommandLineTest() {
+    for (const auto& [name, bytes] : kFixtures) folder_.Write(name, bytes);
+  }
+
+  void Check(const Case& c) {
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) {
+      if (const auto at = arg.find("@/"); at != std::string::npos) {
+        arg.replace(at, 2, folder_.path().string() + "/");
+      }
+    }
+    const Ran ran = RunCli(args, c.input);
+    EXPECT_EQ(ran.status, c.status) << c.name << "\n" << ran.err;
+    EXPECT_EQ(ran.out, c.out) << c.name;
+    if (c.status == 0) {
+      EXPECT_EQ(ran.err, "") << c.name;
+    } else {
+      EXPECT_NE(ran.err.find(c.err_has), std::string::npos)
+          << c.name << ": the message does not say \"" << c.err_has << "\":\n" << ran.err;
+    }
+  }
+
+  TempFolder folder_;
+};
+
+constexpr const char* kTolerant28 =
+    "023 103 113 120 121 122 123 124 125 126 127 128 129 133 143 153 163 173 183 193 "
+    "223 323 423 523 623 723 823 923\n计28注\n";
+
+TEST_F(CommandLineTest, PanelCommands) {
+  const Case kCases[] = {
+      {"run: three places give one number",
+       {"run", "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3"}, "", 0,
+       "123\n计1注\n"},
+      {"run: two places give ten numbers",
+       {"run", "--set", "定百位=9", "--set", "定十位=9"}, "", 0,
+       "990 991 992 993 994 995 996 997 998 999\n计10注\n"},
+      {"run: a list from standard input, every line break one break",
+       {"run", "--set", "定个位=1359", "--set-file", "保留直选大底=-"},
+       "005\xe2\x80\xa8" "003\n001\r002\xe2\x80\xa9" "009\r\n", 0, "001 003 005 009\n计4注\n"},
+      {"run: --set splits at the first \"=\"",
+       {"run", "--set", "胆组①=123=0", "--set", "定百位=9", "--set", "定十位=9"}, "", 0,
+       "990 994 995 996 997 998 999 \n计7注\n"},
+      {"run: the last-two panel", {"run", "--set", "保留十位=1", "--set", "保留个位=23"}, "", 0,
+       "12 13\n计2注\n"},
+      {"run: an emptied box takes no part",
+       {"run", "--set", "定百位=", "--set", "定十位=9", "--set", "定个位=9"}, "", 0,
+       "099 199 299 399 499 599 699 799 899 999\n计10注\n"},
+      {"tolerant: every filled condition ticked, min 0, max 1",
+       {"tolerant", "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3"}, "", 0,
+       kTolerant28},
+      {"tolerant: one ticked, failed exactly once",
+       {"tolerant", "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3", "--tick",
+        "定百位", "--min", "1", "--max", "1"},
+       "", 0, "023 223 323 423 523 623 723 823 923\n计9注\n"},
+      {"tolerant: max 0 is the plain run",
+       {"tolerant", "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3", "--max", "0"},
+       "", 0, "123\n计1注\n"},
+      {"stats: three places",
+       {"stats", "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3"}, "", 0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "定百位\t900\t900\t9\n"
+       "定十位\t900\t90\t9\n"
+       "定个位\t900\t9\t9\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t1\n"
+       "1\t27\n"
+       "2\t243\n"
+       "3\t729\n"},
+      {"stats: no condition filled", {"stats", "--panel", "two"}, "", 0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n\n错误数\t注数\n0\t100\n"},
+      {"check: the failed keys in run order",
+       {"check", "--set", "定个位=3", "--set", "定百位=1", "--set", "定十位=2", "123", "223",
+        "456"},
+       "", 0, "123\t0\t\n223\t1\t定百位\n456\t3\t定百位 定十位 定个位\n"},
+      {"check: a last-two number", {"check", "--set", "保留十位=1", "05", "15"}, "", 0,
+       "05\t1\t保留十位\n15\t0\t\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(CommandLineTest, SchemeFiles) {
+  const Case kCases[] = {
+      {"run: a scheme", {"run", "@/places.json"}, "", 0, "123\n计1注\n"},
+      {"run: --set overrides the scheme", {"run", "@/places.json", "--set", "定个位=34"}, "", 0,
+       "123 124\n计2注\n"},
+      {"run: --set empties a box of the scheme", {"run", "@/places.json", "--set", "定个位="},
+       "", 0, "120 121 122 123 124 125 126 127 128 129\n计10注\n"},
+      {"run: a scheme from standard input", {"run", "-"},
+       R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留十位": "9"}})", 0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: the keys choose the panel of a scheme of both",
+       {"run", "@/both.json", "--set", "保留个位=3"}, "", 0, "13\n计1注\n"},
+      {"run: --panel chooses the panel of a scheme of both",
+       {"run", "@/both.json", "--panel", "two"}, "", 0, "12 13\n计2注\n"},
+      {"tolerant: the scheme's settings", {"tolerant", "@/places_tolerance.json"}, "", 0,
+       "023 223 323 423 523 623 723 823 923\n计9注\n"},
+      {"tolerant: options over the scheme's settings",
+       {"tolerant", "@/places_tolerance.json", "--min", "0"}, "", 0,
+       "023 123 223 323 423 523 623 723 823 923\n计10注\n"},
+      {"tolerant: --tick over the scheme's ticks",
+       {"tolerant", "@/places_tolerance.json", "--tick", "定个位"}, "", 0,
+       "120 121 122 124 125 126 127 128 129\n计9注\n"},
+      {"check: a scheme, then numbers", {"check", "@/places.json", "123", "124"}, "", 0,
+       "123\t0\t\n124\t1\t定个位\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(CommandLineTest, ToolCommands) {
+  const Case kCases[] = {
+      {"intersect: last-three bases", {"intersect", "@/a.txt", "@/b.txt"}, "", 0,
+       "002 003\n计2注\n"},
+      {"intersect: one base from standard input", {"intersect", "@/a.txt", "-"}, "003,001", 0,
+       "001 003\n计2注\n"},
+      {"intersect --two", {"intersect", "--two", "@/twos_a.txt", "@/twos_b.txt"}, "", 0,
+       "06\n计1注\n"},
+      {"intersect: an empty base takes no part", {"intersect", "@/a.txt", "@/empty.txt"}, "", 0,
+       "001 002 003\n计3注\n"},
+      {"three-two", {"three-two", "@/base.txt", "@/twos.txt"}, "", 0, "123 789\n计：2注\n"},
+      {"extract: the result only", {"extract", "@/extract.txt"}, "", 0, "23 56\n计：2注\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(CommandLineTest, UsageErrorsExitTwo) {
+  const Case kCases[] = {
+      {"no command", {}, "", 2, "", "subcommand"},
+      {"an unknown command", {"shrink"}, "", 2, "", "\"shrink\" is not a command"},
+      {"an unknown option", {"run", "--sett", "定胆码=1"}, "", 2, "", "--sett"},
+      {"--set without \"=\"", {"run", "--set", "定胆码"}, "", 2, "", "KEY=TEXT"},
+      {"an unknown key", {"run", "--set", "定胆马=1"}, "", 2, "", "定胆马"},
+      {"an unknown ticked key", {"tolerant", "--set", "定胆码=1", "--tick", "定胆"}, "", 2, "",
+       "定胆"},
+      {"a key given twice", {"run", "--set", "定胆码=1", "--set-file", "定胆码=-"}, "1", 2, "",
+       "定胆码"},
+      {"keys of both panels", {"run", "--set", "定胆码=1", "--set", "保留胆码=1"}, "", 2, "",
+       "保留胆码"},
+      {"a scheme of both panels", {"run", "@/both.json"}, "", 2, "", "--panel"},
+      {"no panel at all", {"run"}, "", 2, "", "--panel"},
+      {"--panel against the keys", {"run", "--panel", "two", "--set", "定胆码=1"}, "", 2, "",
+       "--panel"},
+      {"an unknown panel", {"run", "--panel", "four"}, "", 2, "", "four"},
+      {"--min not a number", {"tolerant", "--set", "定胆码=1", "--min", "x"}, "", 2, "", "x"},
+      {"check without numbers", {"check", "@/places.json"}, "", 2, "", "NUMBER"},
+      {"intersect without files", {"intersect"}, "", 2, "", "FILE"},
+      {"three-two with one base", {"three-two", "@/base.txt"}, "", 2, "", "TWOS"},
+      {"standard input twice", {"intersect", "-", "-"}, "001", 2, "", "standard input"},
+      {"save without a file", {"save", "--set", "定胆码=1"}, "", 2, "", "SCHEME"},
+      {"save: ticks of both panels",
+       {"save", "@/new.json", "--set", "定胆码=1", "--set", "保留胆码=1", "--tick", "定胆码",
+        "--tick", "保留胆码"},
+       "", 2, "", "--tick"},
+      {"save: tolerance without conditions", {"save", "@/new.json", "--max", "0"}, "", 2, "",
+       "--set"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(CommandLineTest, BadInputExitsOne) {
+  const Case kCases[] = {
+      {"a digit box of 11 characters", {"run", "--set", "定胆码=12345678901"}, "", 1, "",
+       "定胆码"},
+      {"a line break in a digit box", {"run", "--set-file", "定胆码=@/one_line_break.txt"}, "",
+       1, "", "one_line_break.txt (定胆码)"},
+      {"a line break in a bold group", {"run", "--set", "胆组①=12\n=1"}, "", 1, "", "胆组①"},
+      {"a list that is not UTF-8", {"run", "--set-file", "保留直选大底=-"}, "001 \xff\xfe", 1,
+       "", "standard input (保留直选大底)"},
+      {"a missing file", {"run", "--set-file", "保留直选大底=@/missing.txt"}, "", 1, "",
+       "missing.txt"},
+      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "cannot read"},
+      {"a missing scheme", {"run", "@/missing.json"}, "", 1, "", "missing.json"},
+      {"a scheme with an unknown key", {"run", "@/typo.json"}, "", 1, "", "定胆马"},
+      {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "standard input"},
+      {"check: not a member", {"check", "@/places.json", "1234"}, "", 1, "", "1234"},
+      {"check: a last-three number on the last-two panel", {"check", "--set", "保留十位=1", "123"},
+       "", 1, "", "123"},
+      {"tolerant: a ticked key not filled", {"tolerant", "--set", "定百位=1", "--tick", "定十位"},
+       "", 1, "", "定十位"},
+      {"tolerant: min above max",
+       {"tolerant", "--set", "定百位=1", "--set", "定十位=2", "--min", "2", "--max", "1"}, "", 1,
+       "", "容错设置有误"},
+      {"tolerant: max above the number ticked",
+       {"tolerant", "--set", "定百位=1", "--set", "定十位=2", "--tick", "定百位", "--max", "2"},
+       "", 1, "", "容错设置有误"},
+      {"tolerant: the scheme ticks a box the options emptied",
+       {"tolerant", "@/places_tolerance.json", "--set", "定百位="}, "", 1, "", "定百位"},
+      {"extract: an empty base", {"extract", "@/empty.txt"}, "", 1, "", "请输入后三大底"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+TEST_F(CommandLineTest, HelpOnEveryCommand) {
+  const char* const kCommands[] = {"run",       "tolerant", "stats",   "check", "intersect",
+                                   "three-two", "extract",  "save"};
+  for (const char* command : kCommands) {
+    const Ran ran = RunCli({command, "--help"});
+    EXPECT_EQ(ran.status, 0) << command;
+    EXPECT_NE(ran.out.find(std::string("Usage: numshrink-cli ") + command), std::string::npos)
+        << command << ":\n" << ran.out;
+    EXPECT_EQ(ran.err, "") << command;
+  }
+  const Ran ran = RunCli({"--help"});
+  EXPECT_EQ(ran.status, 0);
+  for (const char* command : kCommands) {
+    EXPECT_NE(ran.out.find(command), std::string::npos) << command;
+  }
+  EXPECT_NE(ran.out.find("保留组选单式"), std::string::npos) << "the keys are listed";
+}
+
+}  // namespace
+}  // namespace shrink
