@@ -30,10 +30,12 @@ done
 icon_sizes=(16 32 48 64 128 256)
 expected=(
   usr/bin/numshrink
+  usr/bin/numshrink-cli
   usr/share/applications/numshrink.desktop
   usr/share/metainfo/io.github.numshrink.numshrink.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/numshrink.svg
   usr/share/man/man1/numshrink.1.gz
+  usr/share/man/man1/numshrink-cli.1.gz
   usr/share/doc/numshrink/copyright
   usr/share/doc/numshrink/changelog.gz
 )
@@ -62,6 +64,11 @@ else
 fi
 
 [ -x "$root/usr/bin/numshrink" ] && pass "installed binary is executable" || fail "no executable /usr/bin/numshrink"
+
+# The command line runs from the package as it is, on the engine alone.
+cli_out=$("$root/usr/bin/numshrink-cli" run --set 定百位=1 --set 定十位=2 --set 定个位=3 2>&1) || true
+[ "$cli_out" = "$(printf '123\n计1注')" ] && pass "installed numshrink-cli runs" \
+  || fail "the installed numshrink-cli printed '$cli_out'"
 
 desktop=$root/usr/share/applications/numshrink.desktop
 entry() { sed -n "s/^$1=//p" "$desktop"; }
