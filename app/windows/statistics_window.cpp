@@ -1,0 +1,277 @@
+#include "app/windows/statistics_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextOption>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/toolkit/box_actions.h"
+#include "app/toolkit/clipboard.h"
+#include "app/toolkit/control_text.h"
+#include "app/toolkit/double_click_filter.h"
+#include "app/toolkit/form_builder.h"
+#include "app/toolkit/program_icon.h"
+#include "app/toolkit/text_box.h"
+#include "app/toolkit/themed_look.h"
+#include "app/windows/condition_table_model.h"
+#include "app/windows/failure_histogram.h"
+#include "app/windows/member_check.h"
+#include "numbers/count_label.h"
+
+namespace shrink::gui {
+namespace {
+
+// Long enough that a typed word is one change, short enough to feel live.
+constexpr int kFollowDelayMs = 200;
+
+bool IsEmptyBox(const QWidget* box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().isEmpty();
+  return static_cast<const QPlainTextEdit*>(box)->document()->isEmpty();
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QSpinBox* MakeBound(const QString& accessible_name, QWidget* parent) {
+  auto* bound = new QSpinBox(parent);
+  bound->setRange(0, 0);
+  bound->setAccessibleName(accessible_name);
+  return bound;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
+    : panel_(panel),
+      form_(form),
+      changed_(panel.steps.size(), true),
+      verdicts_(panel),
+      follow_(new QTimer(this)),
+      model_(new ConditionTableModel(this)),
+      table_(new QTableView(this)),
+      minimum_(MakeBound(QStringLiteral("允许错的最少个数"), this)),
+      maximum_(MakeBound(QStringLiteral("允许错的最多个数"), this)),
+      result_(new TextBox(this)),
+      count_(MakeLabel(QString(), this)),
+      copy_(new QPushButton(QStringLiteral("复制"), this)),
+      histogram_(new FailureHistogram(this)),
+      check_(new QLineEdit(this)),
+      answer_(MakeLabel(QString(), this)) {
+  EnableThemedLook();
+  setWindowTitle(panel.width == 3 ? QStringLiteral("后三条件统计与容错")
+                                  : QStringLiteral("后二条件统计与容错"));
+  setWindowIcon(ProgramIcon());
+  table_->setModel(model_);
+  table_->setAccessibleName(QStringLiteral("条件统计"));
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setWordWrap(false);
+  table_->setAlternatingRowColors(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab leaves the table for the controls below it rather than walk its cells.
+  table_->setTabKeyNavigation(false);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(ConditionTableModel::kText, QHeaderView::Stretch);
+
+  QLabel* allow = MakeLabel(QStringLiteral("允许错"), this);
+  allow->setBuddy(minimum_);
+  auto* tolerance = new QHBoxLayout();
+  tolerance->addWidget(allow);
+  tolerance->addWidget(minimum_);
+  tolerance->addWidget(MakeLabel(QStringLiteral("至"), this));
+  tolerance->addWidget(maximum_);
+  tolerance->addWidget(MakeLabel(QStringLiteral("个"), this));
+  tolerance->addStretch();
+
+  // A result box as the main window's: grey, read-only, a double-click copies it.
+  result_->setObjectName(QStringLiteral("容错结果"));
+  result_->setProperty("boxKind", "result");
+  result_->setReadOnly(true);
+  result_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  result_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  result_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  result_->setTabChangesFocus(true);
+  result_->setAccessibleName(QStringLiteral("容错结果"));
+  DoubleClickFilter::Install(result_, [this] { CopyBoxOnDoubleClick(result_); });
+  count_->setAccessibleName(QStringLiteral("容错结果的注数"));
+  copy_->setAccessibleName(QStringLiteral("复制容错结果"));
+  // The themed buttons have no padding of their own: the forms size them.
+  const int em = fontMetrics().height();
+  copy_->setMinimumSize(copy_->sizeHint() + QSize(2 * em, em / 2));
+  auto* counted = new QHBoxLayout();
+  counted->addWidget(count_);
+  counted->addStretch();
+  counted->addWidget(copy_);
+
+  histogram_->setAccessibleName(QStringLiteral("错误数分布"));
+  histogram_->setMinimumHeight(10 * em);
+
+  QLabel* check_caption = MakeLabel(QStringLiteral("查号"), this);
+  check_caption->setBuddy(check_);
+  check_->setAccessibleName(QStringLiteral("查号"));
+  check_->setPlaceholderText(panel.width == 3 ? QStringLiteral("如 123") : QStringLiteral("如 12"));
+  check_->setMaximumWidth(6 * em);
+  answer_->setAccessibleName(QStringLiteral("查号结果"));
+  answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* check = new QHBoxLayout();
+  check->addWidget(check_caption);
+  check->addWidget(check_);
+  check->addWidget(answer_, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_, 3);
+  layout->addLayout(tolerance);
+  layout->addWidget(result_, 1);
+  layout->addLayout(counted);
+  layout->addWidget(histogram_, 3);
+  layout->addLayout(check);
+  setTabOrder(table_, minimum_);
+  setTabOrder(minimum_, maximum_);
+  setTabOrder(maximum_, result_);
+  setTabOrder(result_, copy_);
+  setTabOrder(copy_, check_);
+  resize(QSize(40, 44) * em);
+
+  follow_->setSingleShot(true);
+  follow_->setInterval(kFollowDelayMs);
+  connect(follow_, &QTimer::timeout, this, &StatisticsWindow::Follow);
+  for (std::size_t step = 0; step < panel.steps.size(); ++step) {
+    const QByteArray name = QStringLiteral("编辑框%1").arg(panel.steps[step].box).toUtf8();
+    const auto changed = [this, step] { BoxChanged(step); };
+    if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
+      connect(line, &QLineEdit::textChanged, this, changed);
+      boxes_.push_back(line);
+    } else {
+      auto* lines = FormControl<QPlainTextEdit>(form, name.constData());
+      connect(lines, &QPlainTextEdit::textChanged, this, changed);
+      boxes_.push_back(lines);
+    }
+  }
+  connect(model_, &ConditionTableModel::ticksChanged, this, &StatisticsWindow::TicksChanged);
+  connect(minimum_, &QSpinBox::valueChanged, this, &StatisticsWindow::MinimumChanged);
+  connect(maximum_, &QSpinBox::valueChanged, this, &StatisticsWindow::MaximumChanged);
+  connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyResult);
+  connect(check_, &QLineEdit::textChanged, this, &StatisticsWindow::ShowCheck);
+
+  ReadChangedBoxes();
+  ShowStatistics();
+}
+
+shrink::ToleranceSettings StatisticsWindow::Tolerance() const {
+  return {model_->Ticked(), minimum_->value(), maximum_->value()};
+}
+
+void StatisticsWindow::SetTolerance(const shrink::ToleranceSettings& settings) {
+  // The keys filled now, not those of the last pause in typing.
+  Follow();
+  model_->SetTicked(settings.ticked);
+  const int ticked = static_cast<int>(model_->Ticked().size());
+  const int maximum = std::clamp(settings.max, 0, ticked);
+  {
+    const QSignalBlocker quiet_minimum(minimum_);
+    const QSignalBlocker quiet_maximum(maximum_);
+    maximum_->setValue(maximum);
+    minimum_->setValue(std::clamp(settings.min, 0, maximum));
+  }
+  ShowTolerantRun();
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Nothing was read while the window was hidden.
+  Follow();
+}
+
+void StatisticsWindow::BoxChanged(std::size_t step) {
+  changed_[step] = true;
+  // At once rather than after the pause: a tick never outlives its condition,
+  // even for a moment.
+  if (IsEmptyBox(boxes_[step])) model_->Untick(panel_.steps[step].key);
+  if (isVisible()) follow_->start();
+}
+
+void StatisticsWindow::Follow() {
+  if (ReadChangedBoxes()) ShowStatistics();
+}
+
+bool StatisticsWindow::ReadChangedBoxes() {
+  if (form_ == nullptr) return false;
+  std::vector<StepText> texts;
+  for (std::size_t step = 0; step < boxes_.size(); ++step) {
+    if (!changed_[step]) continue;
+    changed_[step] = false;
+    texts.push_back({step, ControlText(boxes_[step])});
+  }
+  return verdicts_.Update(std::move(texts));
+}
+
+void StatisticsWindow::ShowStatistics() {
+  statistics_ = shrink::ComputeStatistics(verdicts_.Masks(), verdicts_.Filled());
+  model_->SetConditions(verdicts_.Filled(), statistics_);
+  ShowTolerantRun();
+  ShowCheck();
+}
+
+void StatisticsWindow::TicksChanged() {
+  const int ticked = static_cast<int>(model_->Ticked().size());
+  {
+    const QSignalBlocker quiet_minimum(minimum_);
+    const QSignalBlocker quiet_maximum(maximum_);
+    maximum_->setMaximum(ticked);
+    minimum_->setMaximum(ticked);
+  }
+  ShowTolerantRun();
+}
+
+void StatisticsWindow::MinimumChanged(int minimum) {
+  if (minimum > maximum_->value()) {
+    const QSignalBlocker quiet(maximum_);
+    maximum_->setValue(minimum);
+  }
+  ShowTolerantRun();
+}
+
+void StatisticsWindow::MaximumChanged(int maximum) {
+  if (maximum < minimum_->value()) {
+    const QSignalBlocker quiet(minimum_);
+    minimum_->setValue(maximum);
+  }
+  ShowTolerantRun();
+}
+
+void StatisticsWindow::ShowTolerantRun() {
+  const shrink::ToleranceSettings settings = Tolerance();
+  const std::string result = shrink::TolerantRun(verdicts_.Masks(), verdicts_.Filled(), settings);
+  // Rewriting the same text would lose the user's selection in the box.
+  if (ControlText(result_) != result) SetControlText(result_, result);
+  SetControlText(count_, shrink::CountLabel(result));
+  if (settings.ticked.empty()) {
+    histogram_->Show(statistics_.histogram, 1, 0);
+  } else {
+    histogram_->Show(statistics_.histogram, settings.min, settings.max);
+  }
+}
+
+void StatisticsWindow::ShowCheck() {
+  answer_->setText(CheckAnswer(check_->text(), verdicts_.Masks(), verdicts_.Filled()));
+}
+
+void StatisticsWindow::CopyResult() { PutOnClipboard(ControlText(result_)); }
+
+}  // namespace shrink::gui
