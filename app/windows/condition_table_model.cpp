@@ -30,11 +30,6 @@ Opening OpeningOf(std::string_view text, qsizetype characters) {
   return {QString::fromUtf8(text.data(), static_cast<qsizetype>(end)), end == text.size()};
 }
 
-qsizetype CharacterCount(std::string_view text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 // One line whatever the text holds: each line break ("\r\n", "\r" or "\n")
 // becomes a visible mark, and a long text ends in an ellipsis.
 QString Shortened(std::string_view text) {
@@ -61,7 +56,7 @@ QString Tooltip(std::string_view text) {
   const bool cut = opening.text.size() > kTooltipCharacters || !opening.whole;
   opening.text.truncate(kTooltipCharacters);
   opening.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  if (cut) opening.text += QStringLiteral("…\n（全文共 %1 个字符）").arg(CharacterCount(text));
+  if (cut) opening.text += QStringLiteral("…\n（只显示开头 %1 个字符）").arg(kTooltipCharacters);
   return QStringLiteral("<p style=\"white-space:pre-wrap\">") + opening.text.toHtmlEscaped() +
          QStringLiteral("</p>");
 }

@@ -1,5 +1,6 @@
 #include "app/windows/condition_verdicts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -8,41 +9,42 @@ namespace shrink::gui {
 
 ConditionVerdicts::ConditionVerdicts(const shrink::Panel& panel)
     : panel_(panel),
-      texts_(panel.steps.size()),
-      fails_(panel.steps.size(), shrink::BuildFailMasks(panel.width, {})) {
-  Assemble();
-}
+      fails_(panel.steps.size(), shrink::BuildFailMasks(panel.width, {})),
+      masks_(shrink::BuildFailMasks(panel.width, {})) {}
 
 bool ConditionVerdicts::Update(std::vector<StepText> texts) {
   bool changed = false;
-  for (StepText& read : texts) {
-    if (texts_[read.step] == read.text) continue;
-    changed = true;
-    texts_[read.step] = std::move(read.text);
-    const shrink::PipelineStep& row = panel_.steps[read.step];
-    std::vector<shrink::FilledCondition> alone;
-    if (!texts_[read.step].empty()) alone.push_back({row.key, texts_[read.step], row.apply});
-    fails_[read.step] = shrink::BuildFailMasks(panel_.width, alone);
+  for (StepText& read : texts) changed |= Take(std::move(read));
+  if (!changed) return false;
+  // Every condition tests each member on its own, so the panel's masks are
+  // the single conditions' bits side by side, in run order.
+  std::ranges::fill(masks_.masks, 0);
+  for (std::size_t i = 0; i < filled_steps_.size(); ++i) {
+    const std::vector<std::uint32_t>& alone = fails_[filled_steps_[i]].masks;
+    for (std::size_t member = 0; member < alone.size(); ++member) {
+      if (alone[member] != 0) masks_.masks[member] |= std::uint32_t{1} << i;
+    }
   }
-  if (changed) Assemble();
-  return changed;
+  return true;
 }
 
-// Every condition tests each member on its own, so the panel's masks are the
-// single conditions' bits side by side, in run order.
-void ConditionVerdicts::Assemble() {
-  filled_.clear();
-  masks_ = shrink::BuildFailMasks(panel_.width, {});
-  for (std::size_t step = 0; step < texts_.size(); ++step) {
-    if (texts_[step].empty()) continue;
-    const std::uint32_t bit = 1u << filled_.size();
-    const std::vector<std::uint32_t>& alone = fails_[step].masks;
-    for (std::size_t member = 0; member < alone.size(); ++member) {
-      if (alone[member] != 0) masks_.masks[member] |= bit;
-    }
-    const shrink::PipelineStep& row = panel_.steps[step];
-    filled_.push_back({row.key, texts_[step], row.apply});
+bool ConditionVerdicts::Take(StepText read) {
+  const auto place = std::ranges::lower_bound(filled_steps_, read.step);
+  const auto at = filled_.begin() + (place - filled_steps_.begin());
+  const bool held = place != filled_steps_.end() && *place == read.step;
+  if (held ? at->text == read.text : read.text.empty()) return false;
+  if (read.text.empty()) {
+    filled_.erase(at);
+    filled_steps_.erase(place);
+    fails_[read.step] = shrink::BuildFailMasks(panel_.width, {});
+    return true;
   }
+  const shrink::PipelineStep& row = panel_.steps[read.step];
+  const auto filled = held ? at : filled_.insert(at, {row.key, {}, row.apply});
+  if (!held) filled_steps_.insert(place, read.step);
+  filled->text = std::move(read.text);
+  fails_[read.step] = shrink::BuildFailMasks(panel_.width, std::span(&*filled, 1));
+  return true;
 }
 
 }  // namespace shrink::gui

@@ -32,13 +32,15 @@ class ConditionVerdicts {
   [[nodiscard]] const shrink::FailMasks& Masks() const { return masks_; }
 
  private:
-  void Assemble();
+  // Takes the text of one step; returns whether it changed.
+  bool Take(StepText read);
 
   const shrink::Panel& panel_;
-  std::vector<std::string> texts_;  // per step, as last read
-  // Per step, the members its condition fails (bit 0); all pass for an empty box.
+  // Per step, the members its condition fails (bit 0); none for an empty box.
   std::vector<shrink::FailMasks> fails_;
+  // Each text is held once, here: a base of a million entries is never copied.
   std::vector<shrink::FilledCondition> filled_;
+  std::vector<std::size_t> filled_steps_;  // the step of each of filled_, ascending
   shrink::FailMasks masks_;
 };
 

@@ -437,7 +437,7 @@ class StatisticsWindowTest : public QObject {
     tooltip.setHtml(
         window_->findChild<QTableView*>()->model()->index(0, 1).data(Qt::ToolTipRole).toString());
     QVERIFY(tooltip.toPlainText().startsWith("000\n001\n002\n"));
-    QVERIFY(tooltip.toPlainText().endsWith("…\n（全文共 499998 个字符）"));
+    QVERIFY(tooltip.toPlainText().endsWith("…\n（只显示开头 2000 个字符）"));
     QVERIFY(tooltip.toPlainText().size() < 2100);
   }
 
