@@ -50,6 +50,8 @@ QSpinBox* MakeBound(const QString& accessible_name, QWidget* parent) {
   auto* bound = new QSpinBox(parent);
   bound->setRange(0, 0);
   bound->setAccessibleName(accessible_name);
+  // Up to the number ticked: nothing to choose until a condition is ticked.
+  bound->setToolTip(QStringLiteral("在表中勾选“容错”的条件，这里选它们中允许错几个"));
   return bound;
 }
 
