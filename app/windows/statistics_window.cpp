@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +227,11 @@ bool StatisticsWindow::ReadChangedBoxes() {
 void StatisticsWindow::ShowStatistics() {
   statistics_ = shrink::ComputeStatistics(verdicts_.Masks(), verdicts_.Filled());
   model_->SetConditions(verdicts_.Filled(), statistics_);
+  // The keyboard enters the table on the ticks: Space ticks, the arrows move.
+  if (!table_->currentIndex().isValid() && model_->rowCount() > 0) {
+    table_->selectionModel()->setCurrentIndex(model_->index(0, ConditionTableModel::kTolerant),
+                                              QItemSelectionModel::NoUpdate);
+  }
   ShowTolerantRun();
   ShowCheck();
 }

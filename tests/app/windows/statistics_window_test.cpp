@@ -238,6 +238,18 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(Maximum()->maximum(), 0);
   }
 
+  void theKeyboardTicksAndMovesDown() {
+    Fill(main_.get(), {{1, "1"}, {4, "0"}});
+    Open(3);
+    auto* table = window_->findChild<QTableView*>();
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(Tolerance(), (Settings{{"定胆码"}, 0, 0}));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(Tolerance(), (Settings{{"定胆码", "杀百位"}, 0, 0}));
+    QCOMPARE(Maximum()->maximum(), 2);
+  }
+
   void followsTheBoxesAfterAPause() {
     Open(3);
     window_->show();
