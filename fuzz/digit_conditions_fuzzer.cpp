@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "filters/ones_digit_conditions.h"
 #include "filters/three/digit_conditions.h"
 #include "filters/two/two_digit_conditions.h"
 #include "fuzz/fuzz_input.h"

@@ -18,10 +18,6 @@ bool HasTensDigit(std::string_view member, const ListedDigits& digits) {
   return digits.Has(SecondOf(member));
 }
 
-bool HasOnesDigit(std::string_view member, const ListedDigits& digits) {
-  return digits.Has(LastOf(member));
-}
-
 }  // namespace
 
 std::string KeepBoldDigit(std::string_view list, std::string_view condition) {
@@ -43,13 +39,6 @@ std::string KeepTensDigit(std::string_view list, std::string_view condition) {
 }
 std::string DropTensDigit(std::string_view list, std::string_view condition) {
   return FilterByListedDigits(list, condition, Take::kNotMatching, HasTensDigit);
-}
-
-std::string KeepOnesDigit(std::string_view list, std::string_view condition) {
-  return FilterByListedDigits(list, condition, Take::kMatching, HasOnesDigit);
-}
-std::string DropOnesDigit(std::string_view list, std::string_view condition) {
-  return FilterByListedDigits(list, condition, Take::kNotMatching, HasOnesDigit);
 }
 
 }  // namespace shrink

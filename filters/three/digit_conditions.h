@@ -1,6 +1,7 @@
-// Digit and place conditions ("定胆码" ... "杀个位"). A condition text lists
-// every digit character it holds, anything else is ignored; a member's places
-// are its first, second and last bytes.
+// Digit and place conditions of the last-three panel ("定胆码" ... "杀十位";
+// the ones place is in filters/ones_digit_conditions.h, which both panels
+// share). A condition text lists every digit character it holds, anything
+// else is ignored; a member's places are its first, second and last bytes.
 #pragma once
 
 #include <string>
@@ -22,10 +23,5 @@ namespace shrink {
 [[nodiscard]] std::string KeepTensDigit(std::string_view list, std::string_view condition);
 // Members whose second character is not listed.
 [[nodiscard]] std::string DropTensDigit(std::string_view list, std::string_view condition);
-
-// Members whose last character (ones digit, for both widths) is listed.
-[[nodiscard]] std::string KeepOnesDigit(std::string_view list, std::string_view condition);
-// Members whose last character is not listed.
-[[nodiscard]] std::string DropOnesDigit(std::string_view list, std::string_view condition);
 
 }  // namespace shrink

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "filters/boxes.h"
+#include "filters/ones_digit_conditions.h"
 #include "filters/three/base_list_conditions.h"
 #include "filters/three/bold_group_conditions.h"
 #include "filters/three/digit_conditions.h"

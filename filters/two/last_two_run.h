@@ -4,14 +4,14 @@
 #include <array>
 
 #include "filters/boxes.h"
-#include "filters/three/digit_conditions.h"
+#include "filters/ones_digit_conditions.h"
 #include "filters/two/two_digit_conditions.h"
 #include "filters/two/two_list_conditions.h"
 
 namespace shrink {
 
 // The condition boxes in the order the run applies them; the ones-digit pair
-// is the last-three run's own.
+// is the one the last-three run applies too.
 inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
     {19, "保留胆码", BoxKind::kDigits, KeepBoldTwo},
     {20, "删除胆码", BoxKind::kDigits, DropBoldTwo},

@@ -1,4 +1,4 @@
-// "定胆码" to "杀个位": digits listed anywhere in the condition text, tested at
+// "定胆码" to "杀十位": digits listed anywhere in the condition text, tested at
 // the member's last, second and first places.
 #include "filters/three/digit_conditions.h"
 
@@ -36,22 +36,12 @@ TEST(DigitConditionsTest, FullSetResults) {
       {"drop tens every digit", DropTensDigit, "0123456789", 0, "", ""},
       {"tens minus lists nothing", KeepTensDigit, "-", 0, "", ""},
       {"drop tens minus keeps all", DropTensDigit, "-", 1000, "000 001", "999"},
-      {"ones 5", KeepOnesDigit, "5", 100, "005 015 025", "985 995"},
-      {"drop ones 5", DropOnesDigit, "5", 900, "000 001 002 003 004 006", "999"},
       {"one space lists nothing", KeepBoldDigit, " ", 0, "", ""},
       {"drop with one space keeps all", DropBoldDigit, " ", 1000, "000", "999"},
-      {"full-width space lists nothing", KeepOnesDigit, "\xE3\x80\x80", 0, "", ""},
       {"letters list nothing", KeepHundredsDigit, "abc", 0, "", ""},
+      {"full-width space lists nothing", KeepTensDigit, "\xE3\x80\x80", 0, "", ""},
   };
   test_support::ExpectFullSetResults(kCases, 3);
-}
-
-TEST(DigitConditionsTest, OnesDigitServesTwoDigitLists) {
-  constexpr FullSetCase kCases[] = {
-      {"ones 5", KeepOnesDigit, "5", 10, "05 15 25 35 45 55 65 75 85 95", "95"},
-      {"drop ones 05", DropOnesDigit, "05", 80, "01 02 03 04 06", "98 99"},
-  };
-  test_support::ExpectFullSetResults(kCases, 2);
 }
 
 // Every set of listed digits keeps 100 numbers per digit at one place and
@@ -70,19 +60,16 @@ TEST(DigitConditionsTest, CountsForEverySetOfListedDigits) {
         << condition;
     EXPECT_EQ(Members(KeepHundredsDigit(full_set, condition)).size(), 100 * k) << condition;
     EXPECT_EQ(Members(KeepTensDigit(full_set, condition)).size(), 100 * k) << condition;
-    EXPECT_EQ(Members(KeepOnesDigit(full_set, condition)).size(), 100 * k) << condition;
   }
 }
 
 TEST(DigitConditionsTest, ListsAreCutAtSpacesOnly) {
   constexpr ListCase kCases[] = {
       {"empty list", KeepBoldDigit, "", "0123456789", ""},
-      {"empty list, drop", DropOnesDigit, "", "", ""},
+      {"empty list, drop", DropTensDigit, "", "", ""},
       {"bold group's trailing space", KeepHundredsDigit, "100 200 ", "1", "100"},
       {"bold group's trailing space, drop", DropHundredsDigit, "100 200 ", "1", "200"},
-      {"a comma is inside a member", KeepOnesDigit, "123,456 789", "6", "123,456"},
       {"first place of a comma member", KeepHundredsDigit, "123,456", "4", ""},
-      {"short members: last place", KeepOnesDigit, "5 35 456", "5", "5 35"},
       {"short members: second place", KeepTensDigit, "5 35 456", "5", "35 456"},
       {"a missing place is no digit", DropTensDigit, "5 35", "0123456789", "5"},
       {"the trailing full-width space is trimmed", KeepHundredsDigit, "100 1\xE3\x80\x80", "1",
@@ -97,8 +84,6 @@ TEST(DigitConditionsTest, DropIsTheComplementOfKeep) {
       {"bold", KeepBoldDigit, DropBoldDigit, 3},
       {"hundreds", KeepHundredsDigit, DropHundredsDigit, 3},
       {"tens", KeepTensDigit, DropTensDigit, 3},
-      {"ones", KeepOnesDigit, DropOnesDigit, 3},
-      {"ones of two-digit lists", KeepOnesDigit, DropOnesDigit, 2},
   };
   test_support::ExpectTwinsSplitRandomLists(kTwins, test_support::RandomConditionText, 20261211);
 }
