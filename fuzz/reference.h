@@ -223,7 +223,7 @@ inline bool SumSpanKeyListed(std::string_view m, const Entries& entries) {
   return AnyEntryEquals(entries, SumTailValue(m) + SpanValue(m));
 }
 
-using Operation = std::string (*)(std::string_view list, std::string_view condition);
+using Condition = std::string (*)(std::string_view list, std::string_view condition);
 
 template <TestedValues kValues, bool kKeep>
 std::string ByDigits(std::string_view list, std::string_view condition) {
@@ -235,42 +235,42 @@ std::string ByTyped(std::string_view list, std::string_view typed) {
   return FilterByTyped(list, typed, kFinds, kKeep);
 }
 
-inline constexpr Operation KeepBoldDigit = ByDigits<BoldValues, true>;
-inline constexpr Operation DropBoldDigit = ByDigits<BoldValues, false>;
-inline constexpr Operation KeepHundredsDigit = ByDigits<FirstValue, true>;
-inline constexpr Operation DropHundredsDigit = ByDigits<FirstValue, false>;
-inline constexpr Operation KeepTensDigit = ByDigits<SecondValue, true>;
-inline constexpr Operation DropTensDigit = ByDigits<SecondValue, false>;
-inline constexpr Operation KeepOnesDigit = ByDigits<LastValue, true>;
-inline constexpr Operation DropOnesDigit = ByDigits<LastValue, false>;
-inline constexpr Operation KeepSumTail = ByDigits<SumTailValue, true>;
-inline constexpr Operation DropSumTail = ByDigits<SumTailValue, false>;
-inline constexpr Operation KeepSpan = ByDigits<SpanValue, true>;
-inline constexpr Operation DropSpan = ByDigits<SpanValue, false>;
-inline constexpr Operation KeepPairSum = ByDigits<PairSumValues, true>;
-inline constexpr Operation DropPairSum = ByDigits<PairSumValues, false>;
-inline constexpr Operation KeepPairDiff = ByDigits<PairDiffValues, true>;
-inline constexpr Operation DropPairDiff = ByDigits<PairDiffValues, false>;
-inline constexpr Operation KeepPairSumOrDiff = ByDigits<PairSumAndDiffValues, true>;
-inline constexpr Operation DropPairSumOrDiff = ByDigits<PairSumAndDiffValues, false>;
-inline constexpr Operation KeepBoldTwo = ByDigits<BoldTwoValues, true>;
-inline constexpr Operation DropBoldTwo = ByDigits<BoldTwoValues, false>;
-inline constexpr Operation KeepTensTwo = ByDigits<FirstValue, true>;
-inline constexpr Operation DropTensTwo = ByDigits<FirstValue, false>;
-inline constexpr Operation KeepSumTailTwo = ByDigits<SumTailTwoValue, true>;
-inline constexpr Operation DropSumTailTwo = ByDigits<SumTailTwoValue, false>;
-inline constexpr Operation KeepSpanTwo = ByDigits<SpanTwoValue, true>;
-inline constexpr Operation DropSpanTwo = ByDigits<SpanTwoValue, false>;
+inline constexpr Condition KeepBoldDigit = ByDigits<BoldValues, true>;
+inline constexpr Condition DropBoldDigit = ByDigits<BoldValues, false>;
+inline constexpr Condition KeepHundredsDigit = ByDigits<FirstValue, true>;
+inline constexpr Condition DropHundredsDigit = ByDigits<FirstValue, false>;
+inline constexpr Condition KeepTensDigit = ByDigits<SecondValue, true>;
+inline constexpr Condition DropTensDigit = ByDigits<SecondValue, false>;
+inline constexpr Condition KeepOnesDigit = ByDigits<LastValue, true>;
+inline constexpr Condition DropOnesDigit = ByDigits<LastValue, false>;
+inline constexpr Condition KeepSumTail = ByDigits<SumTailValue, true>;
+inline constexpr Condition DropSumTail = ByDigits<SumTailValue, false>;
+inline constexpr Condition KeepSpan = ByDigits<SpanValue, true>;
+inline constexpr Condition DropSpan = ByDigits<SpanValue, false>;
+inline constexpr Condition KeepPairSum = ByDigits<PairSumValues, true>;
+inline constexpr Condition DropPairSum = ByDigits<PairSumValues, false>;
+inline constexpr Condition KeepPairDiff = ByDigits<PairDiffValues, true>;
+inline constexpr Condition DropPairDiff = ByDigits<PairDiffValues, false>;
+inline constexpr Condition KeepPairSumOrDiff = ByDigits<PairSumAndDiffValues, true>;
+inline constexpr Condition DropPairSumOrDiff = ByDigits<PairSumAndDiffValues, false>;
+inline constexpr Condition KeepBoldTwo = ByDigits<BoldTwoValues, true>;
+inline constexpr Condition DropBoldTwo = ByDigits<BoldTwoValues, false>;
+inline constexpr Condition KeepTensTwo = ByDigits<FirstValue, true>;
+inline constexpr Condition DropTensTwo = ByDigits<FirstValue, false>;
+inline constexpr Condition KeepSumTailTwo = ByDigits<SumTailTwoValue, true>;
+inline constexpr Condition DropSumTailTwo = ByDigits<SumTailTwoValue, false>;
+inline constexpr Condition KeepSpanTwo = ByDigits<SpanTwoValue, true>;
+inline constexpr Condition DropSpanTwo = ByDigits<SpanTwoValue, false>;
 
-inline constexpr Operation KeepListedThree = ByTyped<ItselfListed, true>;
-inline constexpr Operation DropListedThree = ByTyped<ItselfListed, false>;
-inline constexpr Operation KeepListedPairs = ByTyped<LastTwoListed, true>;
-inline constexpr Operation DropListedPairs = ByTyped<LastTwoListed, false>;
-inline constexpr Operation KeepListedTwo = ByTyped<ItselfListed, true>;
-inline constexpr Operation DropListedTwo = ByTyped<ItselfListed, false>;
-inline constexpr Operation KeepGroupTwo = ByTyped<EitherOrderListed, true>;
-inline constexpr Operation DropGroupTwo = ByTyped<EitherOrderListed, false>;
-inline constexpr Operation KeepSumSpanCombo = ByTyped<SumSpanKeyListed, true>;
+inline constexpr Condition KeepListedThree = ByTyped<ItselfListed, true>;
+inline constexpr Condition DropListedThree = ByTyped<ItselfListed, false>;
+inline constexpr Condition KeepListedPairs = ByTyped<LastTwoListed, true>;
+inline constexpr Condition DropListedPairs = ByTyped<LastTwoListed, false>;
+inline constexpr Condition KeepListedTwo = ByTyped<ItselfListed, true>;
+inline constexpr Condition DropListedTwo = ByTyped<ItselfListed, false>;
+inline constexpr Condition KeepGroupTwo = ByTyped<EitherOrderListed, true>;
+inline constexpr Condition DropGroupTwo = ByTyped<EitherOrderListed, false>;
+inline constexpr Condition KeepSumSpanCombo = ByTyped<SumSpanKeyListed, true>;
 
 // "group=counts": the group part is the first piece cut at "=", the count
 // part the second. Each member (list cut like a typed list) takes the bytes of

@@ -58,7 +58,7 @@ MapBoxes BoxesOf(const std::uint8_t* data, std::size_t size) {
 
 struct ReferenceStep {
   int box;
-  reference::Operation apply;
+  reference::Condition apply;
 };
 
 // The two pipelines as the panels list them, with the plain operations.

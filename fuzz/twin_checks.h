@@ -18,8 +18,8 @@ struct Twins {
   std::string_view name;
   Condition keep;
   Condition drop;
-  reference::Operation reference_keep;
-  reference::Operation reference_drop;
+  reference::Condition reference_keep;
+  reference::Condition reference_drop;
 };
 
 // Checks a keep condition and its drop twin on `list`, which the condition

@@ -60,7 +60,7 @@ void CheckTypedEntries(std::string_view typed, int width, std::string_view keys)
 }
 
 std::string ReferenceIntersection(std::span<const std::string_view> bases, int width,
-                                  reference::Operation keep_listed) {
+                                  reference::Condition keep_listed) {
   std::string list = reference::MakeFullSet(width);
   for (const std::string_view base : bases) {
     if (!base.empty()) list = keep_listed(list, base);

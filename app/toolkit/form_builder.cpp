@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kDigitBoxLength = 10;
 
-QWidget* ParentOf(QWidget* window, const ControlSpec& row) {
+QWidget* ParentOf(QWidget* window, const ControlRow& row) {
   if (*row.parent == '\0') return window;
   auto* parent = window->findChild<QWidget*>(QString::fromUtf8(row.parent));
   if (parent == nullptr) {
@@ -86,7 +86,7 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, ControlKind kind) {
   return box;
 }
 
-QWidget* MakeControl(QWidget* parent, const ControlSpec& row) {
+QWidget* MakeControl(QWidget* parent, const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::kGroupBox:
       return new QGroupBox(parent);
@@ -133,8 +133,8 @@ const char* BoxKindName(ControlKind kind) {
   return "";
 }
 
-void BuildForm(QWidget* window, std::span<const ControlSpec> form) {
-  for (const ControlSpec& row : form) {
+void BuildForm(QWidget* window, std::span<const ControlRow> form) {
+  for (const ControlRow& row : form) {
     QWidget* control = MakeControl(ParentOf(window, row), row);
     control->setObjectName(QString::fromUtf8(row.name));
     control->setGeometry(row.x, row.y, row.width, row.height);

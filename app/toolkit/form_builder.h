@@ -14,7 +14,7 @@ namespace shrink::gui {
 // object name, parent, geometry, text and the settings and event filters of
 // its kind. Creation order is the default tab order. A row whose parent is
 // not an earlier row is a fault in the table and stops the program.
-void BuildForm(QWidget* window, std::span<const ControlSpec> form);
+void BuildForm(QWidget* window, std::span<const ControlRow> form);
 
 // Makes Tab visit the controls named in `names` in that order; a name the
 // window lacks is a fault in the list and stops the program.

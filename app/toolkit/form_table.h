@@ -42,7 +42,7 @@ enum class ControlKind {
 
 // One control. Positions are in pixels relative to the parent's top-left.
 // Texts are UTF-8 and follow the toolkit's "\r\n" convention (control_text.h).
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind;
   const char* name;    // object name, unique on the form: "编辑框46", "按钮3"
   const char* parent;  // object name of an earlier row, or "" for the window

@@ -9,7 +9,9 @@
 
 namespace shrink::gui {
 
-struct WindowSpec {
+// What a window shows around its form: the caption, the outer size and
+// whether the title bar has a minimise button.
+struct WindowFrame {
   const char* caption;
   QSize outer_size;  // frame included
   bool minimise_button;
@@ -20,7 +22,7 @@ struct WindowSpec {
 // once a window manager has framed the window: until then the client area
 // gets the whole outer size, afterwards it shrinks by the frame, once, but
 // never below what its controls cover.
-void SetUpFixedWindow(QWidget* window, const WindowSpec& window_spec);
+void SetUpFixedWindow(QWidget* window, const WindowFrame& frame);
 
 // Shows the window centred on the screen it is on.
 void ShowCentred(QWidget* window);

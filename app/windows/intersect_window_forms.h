@@ -11,11 +11,11 @@
 
 namespace shrink::gui {
 
-inline constexpr WindowSpec kLastThreeIntersectSpec{"☆_岚珂_☆后三交集工具V1.0", QSize(662, 454),
-                                                    true};
+inline constexpr WindowFrame kLastThreeIntersectFrame{"☆_岚珂_☆后三交集工具V1.0", QSize(662, 454),
+                                                      true};
 
 // Base D sits in 分组框5, the result in 分组框4.
-inline constexpr ControlSpec kLastThreeIntersectForm[] = {
+inline constexpr ControlRow kLastThreeIntersectForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 216, 208, "输入大底A组"},
     {ControlKind::kInputBox, "编辑框1", "分组框1", 8, 16, 200, 184, "", "输入大底A组"},
     {ControlKind::kGroupBox, "分组框2", "", 224, 0, 216, 208, "输入大底B组"},
@@ -31,10 +31,10 @@ inline constexpr ControlSpec kLastThreeIntersectForm[] = {
     {ControlKind::kButton, "按钮2", "分组框4", 136, 384, 64, 24, "全部清空"},
 };
 
-inline constexpr WindowSpec kLastTwoIntersectSpec{"☆_岚珂_☆后二交集工具V1.0", QSize(646, 382),
-                                                  true};
+inline constexpr WindowFrame kLastTwoIntersectFrame{"☆_岚珂_☆后二交集工具V1.0", QSize(646, 382),
+                                                    true};
 
-inline constexpr ControlSpec kLastTwoIntersectForm[] = {
+inline constexpr ControlRow kLastTwoIntersectForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 208, 176, "输入后二大底A组"},
     {ControlKind::kInputBox, "编辑框1", "分组框1", 8, 16, 192, 152, "", "输入后二大底A组"},
     {ControlKind::kGroupBox, "分组框2", "", 216, 0, 208, 176, "输入后二大底B组"},

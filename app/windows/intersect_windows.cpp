@@ -13,11 +13,11 @@
 
 namespace shrink::gui {
 
-IntersectWindow::IntersectWindow(std::span<const ControlSpec> form, const WindowSpec& window_spec,
+IntersectWindow::IntersectWindow(std::span<const ControlRow> form, const WindowFrame& frame,
                                  int width)
     : width_(width) {
   BuildForm(this, form);
-  SetUpFixedWindow(this, window_spec);
+  SetUpFixedWindow(this, frame);
   bases_ = {FormControl(this, "编辑框1"), FormControl(this, "编辑框2"),
             FormControl(this, "编辑框3"), FormControl(this, "编辑框4")};
   result_ = FormControl(this, "编辑框5");
@@ -49,9 +49,9 @@ void IntersectWindow::ClearBases() {
 }
 
 LastThreeIntersectWindow::LastThreeIntersectWindow()
-    : IntersectWindow(kLastThreeIntersectForm, kLastThreeIntersectSpec, 3) {}
+    : IntersectWindow(kLastThreeIntersectForm, kLastThreeIntersectFrame, 3) {}
 
 LastTwoIntersectWindow::LastTwoIntersectWindow()
-    : IntersectWindow(kLastTwoIntersectForm, kLastTwoIntersectSpec, 2) {}
+    : IntersectWindow(kLastTwoIntersectForm, kLastTwoIntersectFrame, 2) {}
 
 }  // namespace shrink::gui

@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   EnableThemedLook();
   BuildForm(this, kMainWindowForm);
   SetTabOrder(this, TabOrder());
-  SetUpFixedWindow(this, kMainWindowSpec);
+  SetUpFixedWindow(this, kMainWindowFrame);
   setWindowIcon(ProgramIcon());
 
   const auto button = [this](const char* name) {

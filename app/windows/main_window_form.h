@@ -12,9 +12,9 @@ namespace shrink::gui {
 
 // The caption ends with the QQ number users are asked to add; the window has
 // a minimise button and is 740 x 548 pixels outside.
-inline constexpr WindowSpec kMainWindowSpec{"需要计划平台的加QQ：20240607", QSize(740, 548), true};
+inline constexpr WindowFrame kMainWindowFrame{"需要计划平台的加QQ：20240607", QSize(740, 548), true};
 
-inline constexpr ControlSpec kMainWindowForm[] = {
+inline constexpr ControlRow kMainWindowForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 424, 496, "后三缩水条件栏"},
     {ControlKind::kGroupBox, "分组框2", "", 432, 0, 264, 496, "后二缩水条件栏"},
     {ControlKind::kButton, "按钮5", "", 696, 6, 32, 80, "后三交集工具"},

@@ -11,12 +11,12 @@
 namespace shrink::gui {
 
 // Its title bar has no minimise button, unlike the intersection windows.
-inline constexpr WindowSpec kThreeTwoToolSpec{"☆_岚珂_☆后三后二交集工具 + 提取后三后两位号工具V1.0",
-                                              QSize(471, 485), false};
+inline constexpr WindowFrame kThreeTwoToolFrame{
+    "☆_岚珂_☆后三后二交集工具 + 提取后三后两位号工具V1.0", QSize(471, 485), false};
 
 // The inputs empty on a double-click and the result copies (list and result
 // kinds), as the group captions tell the user.
-inline constexpr ControlSpec kThreeTwoToolForm[] = {
+inline constexpr ControlRow kThreeTwoToolForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 448, 160,
      "输入后三----------------------------------------(双击号码框清空)---"},
     {ControlKind::kListBox, "编辑框1", "分组框1", 8, 16, 432, 120, "", "输入后三"},

@@ -17,7 +17,7 @@ namespace shrink::gui {
 
 ThreeTwoToolWindow::ThreeTwoToolWindow() {
   BuildForm(this, kThreeTwoToolForm);
-  SetUpFixedWindow(this, kThreeTwoToolSpec);
+  SetUpFixedWindow(this, kThreeTwoToolFrame);
   three_ = FormControl(this, "编辑框1");
   two_ = FormControl(this, "编辑框2");
   result_ = FormControl(this, "编辑框3");

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "filters/boxes.h"
 #include "filters/three/base_list_conditions.h"
 #include "filters/three/bold_group_conditions.h"
 #include "filters/two/two_list_conditions.h"
@@ -53,11 +54,10 @@ std::string RandomBoldGroup(Rng& rng) {
   return text;
 }
 
-using Operation = std::string (*)(std::string_view, std::string_view);
 struct Pair {
   const char* name;
-  Operation engine;
-  Operation reference;
+  Condition engine;
+  Condition reference;
 };
 constexpr Pair kPairs[] = {
     {"KeepListedThree", KeepListedThree, member_by_member::KeepListedThree},

@@ -15,7 +15,7 @@
 
 // What differs between the window's control and its row; empty when nothing
 // does, so QCOMPARE(RowMismatch(...), QString()) names the difference.
-inline QString RowMismatch(const QWidget* window, const shrink::gui::ControlSpec& row) {
+inline QString RowMismatch(const QWidget* window, const shrink::gui::ControlRow& row) {
   using shrink::gui::ControlKind;
   const auto* control = window->findChild<const QWidget*>(QString::fromUtf8(row.name));
   if (control == nullptr) return QStringLiteral("missing");

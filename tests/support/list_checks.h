@@ -115,7 +115,7 @@ inline std::string RandomTypedText(Rng& rng) {
 // and how its result begins and ends.
 struct FullSetCase {
   const char* name;
-  Condition op;
+  Condition apply;
   std::string_view condition;
   std::size_t count;
   std::string_view starts;
@@ -125,7 +125,7 @@ struct FullSetCase {
 inline void ExpectFullSetResults(std::span<const FullSetCase> cases, int width) {
   const std::string full_set = MakeFullSet(width);
   for (const FullSetCase& c : cases) {
-    const std::string result = c.op(full_set, c.condition);
+    const std::string result = c.apply(full_set, c.condition);
     EXPECT_EQ(Members(result).size(), c.count) << c.name;
     EXPECT_TRUE(result.starts_with(c.starts)) << c.name << ": " << result.substr(0, 60);
     EXPECT_TRUE(result.ends_with(c.ends)) << c.name << ": " << result;
@@ -137,7 +137,7 @@ inline void ExpectFullSetResults(std::span<const FullSetCase> cases, int width) 
 // its text: how many members it keeps for the digits 0 to 9.
 struct DigitShareCase {
   const char* name;
-  Condition op;
+  Condition apply;
   std::array<std::size_t, 10> counts;
 };
 
@@ -146,7 +146,7 @@ inline void ExpectDigitShares(std::span<const DigitShareCase> cases, int width) 
   for (int value = 0; value <= 9; ++value) {
     const std::string digit = std::to_string(value);
     for (const DigitShareCase& c : cases) {
-      EXPECT_EQ(Members(c.op(full_set, digit)).size(), c.counts[value]) << c.name << " " << value;
+      EXPECT_EQ(Members(c.apply(full_set, digit)).size(), c.counts[value]) << c.name << " " << value;
     }
   }
 }
@@ -154,14 +154,14 @@ inline void ExpectDigitShares(std::span<const DigitShareCase> cases, int width) 
 // A condition applied to a short list, and its exact result.
 struct ListCase {
   const char* name;
-  Condition op;
+  Condition apply;
   std::string_view list;
   std::string_view condition;
   std::string_view result;
 };
 
 inline void ExpectListResults(std::span<const ListCase> cases) {
-  for (const ListCase& c : cases) EXPECT_EQ(c.op(c.list, c.condition), c.result) << c.name;
+  for (const ListCase& c : cases) EXPECT_EQ(c.apply(c.list, c.condition), c.result) << c.name;
 }
 
 // A keep condition and its drop twin.

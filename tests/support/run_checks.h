@@ -1,4 +1,4 @@
-// Checks both panel runs share: each box applies its own operation, the run
+// Checks both panel runs share: each box applies its own condition, the run
 // reads every box once in order and starts from the full set each time, and a
 // clear empties exactly its boxes.
 #pragma once
@@ -20,28 +20,28 @@
 
 namespace shrink::test_support {
 
-// A panel's box, its operation as users know it, and a condition text that
-// tells the operation apart from its neighbours. Each run's test keeps its own
+// A panel's box, its condition as users know it, and a condition text that
+// tells the condition apart from its neighbours. Each run's test keeps its own
 // table, apart from the run's, so that a slip in the run's table shows.
 struct DocumentedStep {
   int box;
-  Condition op;
+  Condition apply;
   std::string_view condition;
 };
 
 // "缩水" or "清空" of one panel.
 using PanelAction = void (*)(Boxes& boxes);
 
-// Each box filled alone: the run applies that box's operation to the full set
+// Each box filled alone: the run applies that box's condition to the full set
 // of the width, and writes the result and its count to `output`.
-inline void ExpectEachBoxAppliesItsOperation(std::span<const DocumentedStep> steps, PanelAction run,
+inline void ExpectEachBoxAppliesItsCondition(std::span<const DocumentedStep> steps, PanelAction run,
                                              int width, RunOutput output) {
   const std::string full_set = MakeFullSet(width);
   for (const DocumentedStep& step : steps) {
     MapBoxes boxes;
     boxes.texts[step.box] = std::string(step.condition);
     run(boxes);
-    const std::string expected = step.op(full_set, step.condition);
+    const std::string expected = step.apply(full_set, step.condition);
     EXPECT_EQ(boxes.texts[output.result_box], expected) << "box " << step.box;
     EXPECT_EQ(boxes.texts[output.count_box], CountLabel(expected)) << "box " << step.box;
   }

@@ -14,13 +14,13 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 0, 0, 400, 400, "后三缩水条件栏"},
     {ControlKind::kDigitBox, "编辑框1", "分组框1", 56, 16, 72, 24},
     {ControlKind::kDigitBox, "编辑框2", "分组框1", 192, 16, 72, 24},

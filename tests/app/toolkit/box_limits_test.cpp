@@ -16,7 +16,7 @@
 #include "tests/support/message_catcher.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::kBoldGroupCharacterLimit;
 using shrink::gui::kBoxCharacterLimit;
@@ -26,7 +26,7 @@ using shrink::gui::SetControlText;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kDigitBox, "编辑框1", "", 0, 0, 72, 24},
     {ControlKind::kBoldGroupBox, "编辑框35", "", 0, 24, 112, 24},
 };

@@ -15,13 +15,13 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 0, 0, 300, 300, "结果显示区"},
     {ControlKind::kDigitBox, "编辑框1", "分组框1", 8, 16, 72, 24},
     {ControlKind::kBoldGroupBox, "编辑框2", "分组框1", 8, 40, 112, 24},

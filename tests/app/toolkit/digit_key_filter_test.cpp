@@ -10,7 +10,7 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 
 namespace {
 
@@ -26,7 +26,7 @@ void Type(QWidget* box, const QString& text) {
   }
 }
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kDigitBox, "编辑框1", "", 56, 16, 72, 24},
     {ControlKind::kBoldGroupBox, "编辑框35", "", 56, 40, 112, 24},
 };

@@ -17,11 +17,11 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 424, 496, "后三缩水条件栏"},
     {ControlKind::kGroupBox, "分组框4", "分组框1", 216, 232, 208, 264, "结果显示区"},
     {ControlKind::kLabel, "标签1", "分组框1", 8, 16, 48, 24, "定胆码"},
@@ -56,7 +56,7 @@ class FormBuilderTest : public QObject {
   }
   void everyRowBecomesItsControl() {
     QFETCH(int, row);
-    const ControlSpec& expected = kForm[row];
+    const ControlRow& expected = kForm[row];
     QWidget* control = FindControl(form_.get(), expected.name);
     QVERIFY(control != nullptr);
     const QString parent = QString::fromUtf8(expected.parent);

@@ -12,11 +12,11 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 300, 100, "后三缩水条件栏"},
     {ControlKind::kDigitBox, "编辑框1", "", 8, 110, 72, 24},
     {ControlKind::kListBox, "编辑框42", "", 8, 140, 104, 120},

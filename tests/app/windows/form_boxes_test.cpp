@@ -10,12 +10,12 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::FormBoxes;
 
 namespace {
 
-constexpr ControlSpec kForm[] = {
+constexpr ControlRow kForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 0, 0, 300, 300, "条件"},
     {ControlKind::kGroupBox, "分组框3", "分组框1", 0, 100, 300, 200, "结果显示区"},
     {ControlKind::kDigitBox, "编辑框1", "分组框1", 8, 16, 72, 24},

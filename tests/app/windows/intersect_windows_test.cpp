@@ -16,7 +16,7 @@
 #include "app/windows/intersect_window_forms.h"
 #include "tests/support/form_rows.h"
 
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
 
@@ -34,7 +34,7 @@ std::unique_ptr<QWidget> MakeWindow(Tool tool) {
   return std::make_unique<shrink::gui::LastTwoIntersectWindow>();
 }
 
-std::span<const ControlSpec> FormOf(Tool tool) {
+std::span<const ControlRow> FormOf(Tool tool) {
   if (tool == Tool::kLastThree) return shrink::gui::kLastThreeIntersectForm;
   return shrink::gui::kLastTwoIntersectForm;
 }
@@ -62,7 +62,7 @@ class IntersectWindowsTest : public QObject {
     QTest::addColumn<Tool>("tool");
     QTest::addColumn<int>("row");
     for (const Tool tool : {Tool::kLastThree, Tool::kLastTwo}) {
-      const std::span<const ControlSpec> form = FormOf(tool);
+      const std::span<const ControlRow> form = FormOf(tool);
       for (int row = 0; row < static_cast<int>(form.size()); ++row) {
         QTest::addRow("%s %s", ToolName(tool), form[row].name) << tool << row;
       }

@@ -24,7 +24,7 @@
 #include "tests/support/find_control.h"
 
 using shrink::gui::ControlKind;
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::kMainWindowForm;
 using shrink::gui::MainWindow;
@@ -40,8 +40,8 @@ QByteArray BoxName(int box) { return QStringLiteral("编辑框%1").arg(box).toUt
 // 46 for "编辑框46".
 int BoxNumber(const char* name) { return QString::fromUtf8(name).mid(3).toInt(); }
 
-const ControlSpec* FormRow(const QByteArray& name) {
-  for (const ControlSpec& row : kMainWindowForm) {
+const ControlRow* FormRow(const QByteArray& name) {
+  for (const ControlRow& row : kMainWindowForm) {
     if (name == row.name) return &row;
   }
   return nullptr;
@@ -82,11 +82,11 @@ class MainWindowTest : public QObject {
 
   void everyControlAsItsTable_data() {
     QTest::addColumn<QByteArray>("name");
-    for (const ControlSpec& row : kMainWindowForm) QTest::newRow(row.name) << QByteArray(row.name);
+    for (const ControlRow& row : kMainWindowForm) QTest::newRow(row.name) << QByteArray(row.name);
   }
   void everyControlAsItsTable() {
     QFETCH(QByteArray, name);
-    const ControlSpec& row = *FormRow(name);
+    const ControlRow& row = *FormRow(name);
     QWidget* control = Control(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget() == window_.get() ? QByteArray() : control->parentWidget()->objectName().toUtf8(),
@@ -143,14 +143,14 @@ class MainWindowTest : public QObject {
   void pipelinesReadConditionBoxesOfTheForm() {
     std::set<int> seen;
     const auto check = [&](int box) {
-      const ControlSpec* row = FormRow(BoxName(box));
+      const ControlRow* row = FormRow(BoxName(box));
       QVERIFY2(row != nullptr && IsConditionKind(row->kind), BoxName(box).constData());
       QVERIFY2(seen.insert(box).second, BoxName(box).constData());
     };
     for (const shrink::PipelineStep& step : shrink::kLastThreePipeline) check(step.box);
     for (const shrink::PipelineStep& step : shrink::kLastTwoPipeline) check(step.box);
     // Every condition box on the form takes part in one run.
-    for (const ControlSpec& row : kMainWindowForm) {
+    for (const ControlRow& row : kMainWindowForm) {
       if (IsConditionKind(row.kind)) QVERIFY2(seen.count(BoxNumber(row.name)) == 1, row.name);
     }
     for (const shrink::RunOutput output : {shrink::kLastThreeOutput, shrink::kLastTwoOutput}) {
@@ -362,7 +362,7 @@ class MainWindowTest : public QObject {
 
   void everyBoxHasANameForScreenReaders() {
     std::set<QString> names;
-    for (const ControlSpec& row : kMainWindowForm) {
+    for (const ControlRow& row : kMainWindowForm) {
       if (std::string_view(row.name).rfind("编辑框", 0) != 0) continue;
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(row.name));
       QVERIFY(accessible != nullptr);

@@ -19,7 +19,7 @@
 #include "app/windows/three_two_tool_form.h"
 #include "tests/support/form_rows.h"
 
-using shrink::gui::ControlSpec;
+using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::kThreeTwoToolForm;
 using shrink::gui::SetControlText;

@@ -35,8 +35,8 @@ constexpr DocumentedStep kDocumentedSteps[] = {
     {45, DropListedPairs, "05"},
 };
 
-TEST(ShrinkLastThreeTest, EveryBoxAppliesItsOperationToTheFullSet) {
-  test_support::ExpectEachBoxAppliesItsOperation(kDocumentedSteps, ShrinkLastThree, 3, {46, 47});
+TEST(ShrinkLastThreeTest, EveryBoxAppliesItsConditionToTheFullSet) {
+  test_support::ExpectEachBoxAppliesItsCondition(kDocumentedSteps, ShrinkLastThree, 3, {46, 47});
 }
 
 TEST(ShrinkLastThreeTest, ReadsEachBoxOnceInOrderThenTheResultBack) {

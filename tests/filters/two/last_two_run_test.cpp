@@ -26,8 +26,8 @@ constexpr DocumentedStep kDocumentedSteps[] = {
     {31, KeepGroupTwo, "12 34"},   {32, DropGroupTwo, "12 34"},
 };
 
-TEST(ShrinkLastTwoTest, EveryBoxAppliesItsOperationToTheFullSet) {
-  test_support::ExpectEachBoxAppliesItsOperation(kDocumentedSteps, ShrinkLastTwo, 2, {33, 34});
+TEST(ShrinkLastTwoTest, EveryBoxAppliesItsConditionToTheFullSet) {
+  test_support::ExpectEachBoxAppliesItsCondition(kDocumentedSteps, ShrinkLastTwo, 2, {33, 34});
 }
 
 TEST(ShrinkLastTwoTest, ReadsEachBoxOnceInOrderThenTheResultBack) {
