@@ -11,9 +11,9 @@
 #include "filters/three/digit_conditions.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
 #include "numbers/number_list.h"
 #include "numbers/pieces.h"
+#include "tests/support/member_by_member.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using fuzz::Shown;
 // every later condition reads that space as no member.
 void CheckBoldGroup(std::string_view list, std::string_view group, bool full_set) {
   const std::string result = KeepBoldGroup(list, group);
-  const std::string expected = reference::KeepBoldGroup(list, group);
+  const std::string expected = member_by_member::KeepBoldGroup(list, group);
   const auto shown = {Shown{"list", list}, Shown{"group", group}, Shown{"result", result},
                       Shown{"plain result", expected}};
   if (result != expected)
@@ -56,7 +56,7 @@ void CheckBoldGroup(std::string_view list, std::string_view group, bool full_set
 
 void CheckSumSpanCombo(std::string_view list, std::string_view codes, bool full_set) {
   const std::string result = KeepSumSpanCombo(list, codes);
-  const std::string expected = reference::KeepSumSpanCombo(list, codes);
+  const std::string expected = member_by_member::KeepSumSpanCombo(list, codes);
   const auto shown = {Shown{"list", list}, Shown{"codes", codes}, Shown{"result", result},
                       Shown{"plain result", expected}};
   if (result != expected) {

@@ -6,16 +6,16 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
 #include "numbers/count_label.h"
 #include "numbers/number_list.h"
 #include "numbers/pieces.h"
+#include "tests/support/member_by_member.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace shrink;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string count = CountNumbers(text);
-  const std::string expected = reference::CountNumbers(text);
+  const std::string expected = member_by_member::CountNumbers(text);
   const auto shown = {fuzz::Shown{"text", text}, fuzz::Shown{"count", count},
                       fuzz::Shown{"plain count", expected}};
   if (count != expected || std::to_string(CountPieces(text)) != count) {
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   for (const int width : {-1, 0, 2, 3, static_cast<int>(size % 8)}) {
-    if (PadZeros(text, width) != reference::PadZeros(text, width)) {
+    if (PadZeros(text, width) != member_by_member::PadZeros(text, width)) {
       fuzz::Fail("PadZeros", "differs from putting zeros in front one at a time",
                  {{"text", text}, {"width", std::to_string(width)}});
     }

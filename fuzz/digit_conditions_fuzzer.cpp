@@ -17,28 +17,28 @@ using namespace shrink;
 using fuzz::Twins;
 
 constexpr Twins kLastThreeTwins[] = {
-    {"KeepBoldDigit/DropBoldDigit", KeepBoldDigit, DropBoldDigit, reference::KeepBoldDigit,
-     reference::DropBoldDigit},
+    {"KeepBoldDigit/DropBoldDigit", KeepBoldDigit, DropBoldDigit, member_by_member::KeepBoldDigit,
+     member_by_member::DropBoldDigit},
     {"KeepHundredsDigit/DropHundredsDigit", KeepHundredsDigit, DropHundredsDigit,
-     reference::KeepHundredsDigit, reference::DropHundredsDigit},
-    {"KeepTensDigit/DropTensDigit", KeepTensDigit, DropTensDigit, reference::KeepTensDigit,
-     reference::DropTensDigit},
-    {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, reference::KeepOnesDigit,
-     reference::DropOnesDigit},
+     member_by_member::KeepHundredsDigit, member_by_member::DropHundredsDigit},
+    {"KeepTensDigit/DropTensDigit", KeepTensDigit, DropTensDigit, member_by_member::KeepTensDigit,
+     member_by_member::DropTensDigit},
+    {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, member_by_member::KeepOnesDigit,
+     member_by_member::DropOnesDigit},
 };
 
 // The last-two panel shares the ones-digit pair with the last-three panel.
 constexpr Twins kLastTwoTwins[] = {
-    {"KeepBoldTwo/DropBoldTwo", KeepBoldTwo, DropBoldTwo, reference::KeepBoldTwo,
-     reference::DropBoldTwo},
-    {"KeepTensTwo/DropTensTwo", KeepTensTwo, DropTensTwo, reference::KeepTensTwo,
-     reference::DropTensTwo},
-    {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, reference::KeepOnesDigit,
-     reference::DropOnesDigit},
-    {"KeepSumTailTwo/DropSumTailTwo", KeepSumTailTwo, DropSumTailTwo, reference::KeepSumTailTwo,
-     reference::DropSumTailTwo},
-    {"KeepSpanTwo/DropSpanTwo", KeepSpanTwo, DropSpanTwo, reference::KeepSpanTwo,
-     reference::DropSpanTwo},
+    {"KeepBoldTwo/DropBoldTwo", KeepBoldTwo, DropBoldTwo, member_by_member::KeepBoldTwo,
+     member_by_member::DropBoldTwo},
+    {"KeepTensTwo/DropTensTwo", KeepTensTwo, DropTensTwo, member_by_member::KeepTensTwo,
+     member_by_member::DropTensTwo},
+    {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, member_by_member::KeepOnesDigit,
+     member_by_member::DropOnesDigit},
+    {"KeepSumTailTwo/DropSumTailTwo", KeepSumTailTwo, DropSumTailTwo,
+     member_by_member::KeepSumTailTwo, member_by_member::DropSumTailTwo},
+    {"KeepSpanTwo/DropSpanTwo", KeepSpanTwo, DropSpanTwo, member_by_member::KeepSpanTwo,
+     member_by_member::DropSpanTwo},
 };
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
 #include "numbers/number_list.h"
+#include "tests/support/member_by_member.h"
 #include "tools/extract_last_two.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace shrink;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const Extraction extraction = ExtractLastTwo(input);
-  const reference::Extraction expected = reference::ExtractLastTwo(input);
+  const member_by_member::Extraction expected = member_by_member::ExtractLastTwo(input);
   const auto shown = {fuzz::Shown{"input", input},
                       fuzz::Shown{"rewritten", extraction.rewritten_input},
                       fuzz::Shown{"result", extraction.result},

@@ -1,7 +1,8 @@
 // Properties every list operation must keep whatever the texts, checked on
-// the engine's own results without the reference: keep and drop twins share
-// out the list, a result only ever holds members of its list in their order,
-// no result has a stray space at an end, and a NumberList counts its members.
+// the engine's own results without the reference: a result only ever holds
+// members of its list in their order, no result has a stray space at an end,
+// and a NumberList counts its members. The keep/drop split is checked by
+// tests/support/split_check.h.
 #pragma once
 
 #include <cstddef>
@@ -45,23 +46,6 @@ inline bool HasCleanMembers(const std::vector<std::string_view>& members) {
     if (member.empty() || StartsWithSpace(member) || EndsWithSpace(member)) return false;
   }
   return true;
-}
-
-// Whether `kept` and `dropped` together hold every member once, each in the
-// members' order. A member's fate depends on its text alone, so a member
-// that is next in both would be a fault either way.
-inline bool SharesOut(const std::vector<std::string_view>& members,
-                      const std::vector<std::string_view>& kept,
-                      const std::vector<std::string_view>& dropped) {
-  std::size_t k = 0;
-  std::size_t d = 0;
-  for (const std::string_view member : members) {
-    const bool in_kept = k < kept.size() && kept[k] == member;
-    const bool in_dropped = d < dropped.size() && dropped[d] == member;
-    if (in_kept == in_dropped) return false;
-    ++(in_kept ? k : d);
-  }
-  return k == kept.size() && d == dropped.size();
 }
 
 // Whether `part` is `members` with some members left out.

@@ -14,34 +14,15 @@
 #include "filters/two/last_two_run.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
+#include "tests/support/map_boxes.h"
+#include "tests/support/member_by_member.h"
 
 namespace {
 
 using namespace shrink;
 using fuzz::Fail;
 using fuzz::Shown;
-
-class MapBoxes final : public Boxes {
- public:
-  std::string Text(int box) const override {
-    const auto found = texts_.find(box);
-    return found == texts_.end() ? std::string() : found->second;
-  }
-  void SetText(int box, std::string_view text) override { texts_[box] = std::string(text); }
-
-  // The boxes that hold a text; a box never written reads as the empty text.
-  [[nodiscard]] std::map<int, std::string> NonEmpty() const {
-    std::map<int, std::string> filled;
-    for (const auto& [box, text] : texts_) {
-      if (!text.empty()) filled.emplace(box, text);
-    }
-    return filled;
-  }
-
- private:
-  std::map<int, std::string> texts_;
-};
+using test_support::MapBoxes;
 
 MapBoxes BoxesOf(const std::uint8_t* data, std::size_t size) {
   MapBoxes boxes;
@@ -58,36 +39,36 @@ MapBoxes BoxesOf(const std::uint8_t* data, std::size_t size) {
 
 struct ReferenceStep {
   int box;
-  reference::Condition apply;
+  Condition apply;
 };
 
 // The two pipelines as the panels list them, with the plain operations.
 constexpr ReferenceStep kLastThreeSteps[] = {
-    {1, reference::KeepBoldDigit},     {2, reference::DropBoldDigit},
-    {3, reference::KeepHundredsDigit}, {4, reference::DropHundredsDigit},
-    {5, reference::KeepTensDigit},     {6, reference::DropTensDigit},
-    {7, reference::KeepOnesDigit},     {8, reference::DropOnesDigit},
-    {9, reference::KeepSumTail},       {10, reference::DropSumTail},
-    {11, reference::KeepSpan},         {12, reference::DropSpan},
-    {13, reference::KeepPairSum},      {14, reference::DropPairSum},
-    {15, reference::KeepPairDiff},     {16, reference::KeepPairSumOrDiff},
-    {17, reference::DropPairDiff},     {18, reference::DropPairSumOrDiff},
-    {35, reference::KeepBoldGroup},    {36, reference::KeepBoldGroup},
-    {37, reference::KeepBoldGroup},    {38, reference::KeepBoldGroup},
-    {39, reference::KeepBoldGroup},    {40, reference::KeepBoldGroup},
-    {41, reference::KeepSumSpanCombo}, {42, reference::KeepListedThree},
-    {43, reference::DropListedThree},  {44, reference::KeepListedPairs},
-    {45, reference::DropListedPairs},
+    {1, member_by_member::KeepBoldDigit},     {2, member_by_member::DropBoldDigit},
+    {3, member_by_member::KeepHundredsDigit}, {4, member_by_member::DropHundredsDigit},
+    {5, member_by_member::KeepTensDigit},     {6, member_by_member::DropTensDigit},
+    {7, member_by_member::KeepOnesDigit},     {8, member_by_member::DropOnesDigit},
+    {9, member_by_member::KeepSumTail},       {10, member_by_member::DropSumTail},
+    {11, member_by_member::KeepSpan},         {12, member_by_member::DropSpan},
+    {13, member_by_member::KeepPairSum},      {14, member_by_member::DropPairSum},
+    {15, member_by_member::KeepPairDiff},     {16, member_by_member::KeepPairSumOrDiff},
+    {17, member_by_member::DropPairDiff},     {18, member_by_member::DropPairSumOrDiff},
+    {35, member_by_member::KeepBoldGroup},    {36, member_by_member::KeepBoldGroup},
+    {37, member_by_member::KeepBoldGroup},    {38, member_by_member::KeepBoldGroup},
+    {39, member_by_member::KeepBoldGroup},    {40, member_by_member::KeepBoldGroup},
+    {41, member_by_member::KeepSumSpanCombo}, {42, member_by_member::KeepListedThree},
+    {43, member_by_member::DropListedThree},  {44, member_by_member::KeepListedPairs},
+    {45, member_by_member::DropListedPairs},
 };
 
 constexpr ReferenceStep kLastTwoSteps[] = {
-    {19, reference::KeepBoldTwo},    {20, reference::DropBoldTwo},
-    {21, reference::KeepTensTwo},    {22, reference::DropTensTwo},
-    {23, reference::KeepOnesDigit},  {24, reference::DropOnesDigit},
-    {25, reference::KeepSumTailTwo}, {26, reference::DropSumTailTwo},
-    {27, reference::KeepSpanTwo},    {28, reference::DropSpanTwo},
-    {29, reference::KeepListedTwo},  {30, reference::DropListedTwo},
-    {31, reference::KeepGroupTwo},   {32, reference::DropGroupTwo},
+    {19, member_by_member::KeepBoldTwo},    {20, member_by_member::DropBoldTwo},
+    {21, member_by_member::KeepTensTwo},    {22, member_by_member::DropTensTwo},
+    {23, member_by_member::KeepOnesDigit},  {24, member_by_member::DropOnesDigit},
+    {25, member_by_member::KeepSumTailTwo}, {26, member_by_member::DropSumTailTwo},
+    {27, member_by_member::KeepSpanTwo},    {28, member_by_member::DropSpanTwo},
+    {29, member_by_member::KeepListedTwo},  {30, member_by_member::DropListedTwo},
+    {31, member_by_member::KeepGroupTwo},   {32, member_by_member::DropGroupTwo},
 };
 
 struct Panel {
@@ -110,15 +91,15 @@ const Panel kPanels[] = {
 };
 
 void CheckRun(const Panel& panel, const MapBoxes& before) {
-  std::string expected = reference::MakeFullSet(panel.width);
+  std::string expected = member_by_member::MakeFullSet(panel.width);
   bool last_step_was_bold_group = false;
   for (const ReferenceStep& step : panel.steps) {
     const std::string condition = before.Text(step.box);
     if (condition.empty()) continue;
     expected = step.apply(expected, condition);
-    last_step_was_bold_group = step.apply == reference::KeepBoldGroup;
+    last_step_was_bold_group = step.apply == member_by_member::KeepBoldGroup;
   }
-  const std::string expected_count = "计" + reference::CountNumbers(expected) + "注";
+  const std::string expected_count = "计" + member_by_member::CountNumbers(expected) + "注";
 
   MapBoxes boxes = before;
   panel.shrink(boxes);

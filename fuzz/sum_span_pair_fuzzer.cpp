@@ -16,20 +16,21 @@ using namespace shrink;
 using fuzz::Twins;
 
 constexpr Twins kTwins[] = {
-    {"KeepSumTail/DropSumTail", KeepSumTail, DropSumTail, reference::KeepSumTail,
-     reference::DropSumTail},
-    {"KeepSpan/DropSpan", KeepSpan, DropSpan, reference::KeepSpan, reference::DropSpan},
-    {"KeepPairSum/DropPairSum", KeepPairSum, DropPairSum, reference::KeepPairSum,
-     reference::DropPairSum},
-    {"KeepPairDiff/DropPairDiff", KeepPairDiff, DropPairDiff, reference::KeepPairDiff,
-     reference::DropPairDiff},
+    {"KeepSumTail/DropSumTail", KeepSumTail, DropSumTail, member_by_member::KeepSumTail,
+     member_by_member::DropSumTail},
+    {"KeepSpan/DropSpan", KeepSpan, DropSpan, member_by_member::KeepSpan,
+     member_by_member::DropSpan},
+    {"KeepPairSum/DropPairSum", KeepPairSum, DropPairSum, member_by_member::KeepPairSum,
+     member_by_member::DropPairSum},
+    {"KeepPairDiff/DropPairDiff", KeepPairDiff, DropPairDiff, member_by_member::KeepPairDiff,
+     member_by_member::DropPairDiff},
     {"KeepPairSumOrDiff/DropPairSumOrDiff", KeepPairSumOrDiff, DropPairSumOrDiff,
-     reference::KeepPairSumOrDiff, reference::DropPairSumOrDiff},
+     member_by_member::KeepPairSumOrDiff, member_by_member::DropPairSumOrDiff},
 };
 
 void CheckSpanOf(std::string_view text) {
   const int span = SpanOf(text);
-  fuzz::Require(span == reference::SpanOf(text) && span >= 0 && span <= 9, "SpanOf",
+  fuzz::Require(span == member_by_member::SpanOf(text) && span >= 0 && span <= 9, "SpanOf",
                 "differs from sorting the digit values", {{"text", text}});
 }
 

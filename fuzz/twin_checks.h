@@ -9,8 +9,9 @@
 #include "filters/boxes.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
 #include "numbers/pieces.h"
+#include "tests/support/member_by_member.h"
+#include "tests/support/split_check.h"
 
 namespace shrink::fuzz {
 
@@ -18,8 +19,8 @@ struct Twins {
   std::string_view name;
   Condition keep;
   Condition drop;
-  reference::Condition reference_keep;
-  reference::Condition reference_drop;
+  Condition reference_keep;
+  Condition reference_drop;
 };
 
 // Checks a keep condition and its drop twin on `list`, which the condition
@@ -43,9 +44,8 @@ void CheckTwins(const Twins& twins, std::string_view list, std::string_view cond
   }
   const std::vector<std::string_view> members = PiecesOf<kSeparators>(list);
   if (HasCleanMembers(members)) {
-    if (!SharesOut(members, MembersOf(keep), MembersOf(drop))) {
-      Fail(twins.name, "keep and drop do not hold every member once, in order", shown);
-    }
+    const std::string fault = test_support::SplitFault(members, MembersOf(keep), MembersOf(drop));
+    if (!fault.empty()) Fail(twins.name, "keep and drop do not split the list: " + fault, shown);
     if (StartsWithSpace(keep) || StartsWithSpace(drop)) {
       Fail(twins.name, "a result starts with a space", shown);
     }

@@ -14,10 +14,10 @@
 #include "filters/two/two_list_conditions.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "fuzz/reference.h"
 #include "fuzz/twin_checks.h"
 #include "numbers/number_list.h"
 #include "numbers/typed_entries.h"
+#include "tests/support/member_by_member.h"
 #include "tools/intersections.h"
 
 namespace {
@@ -29,26 +29,26 @@ using fuzz::Twins;
 
 constexpr Twins kLastThreeTwins[] = {
     {"KeepListedThree/DropListedThree", KeepListedThree, DropListedThree,
-     reference::KeepListedThree, reference::DropListedThree},
+     member_by_member::KeepListedThree, member_by_member::DropListedThree},
     {"KeepListedPairs/DropListedPairs", KeepListedPairs, DropListedPairs,
-     reference::KeepListedPairs, reference::DropListedPairs},
+     member_by_member::KeepListedPairs, member_by_member::DropListedPairs},
 };
 
 constexpr Twins kLastTwoTwins[] = {
-    {"KeepListedTwo/DropListedTwo", KeepListedTwo, DropListedTwo, reference::KeepListedTwo,
-     reference::DropListedTwo},
-    {"KeepGroupTwo/DropGroupTwo", KeepGroupTwo, DropGroupTwo, reference::KeepGroupTwo,
-     reference::DropGroupTwo},
+    {"KeepListedTwo/DropListedTwo", KeepListedTwo, DropListedTwo, member_by_member::KeepListedTwo,
+     member_by_member::DropListedTwo},
+    {"KeepGroupTwo/DropGroupTwo", KeepGroupTwo, DropGroupTwo, member_by_member::KeepGroupTwo,
+     member_by_member::DropGroupTwo},
 };
 
 // The table lookup against a scan of the entries, for every number of the
 // width and every piece of `keys` (numbers or not, the empty piece included).
 void CheckTypedEntries(std::string_view typed, int width, std::string_view keys) {
   const TypedEntries entries(typed, width);
-  const std::string normalised = reference::NormaliseTyped(typed);
-  const reference::Entries plain = reference::Split(normalised, ' ');
+  const std::string normalised = member_by_member::NormaliseTyped(typed);
+  const member_by_member::Entries plain = member_by_member::Split(normalised, ' ');
   const auto check = [&](std::string_view key) {
-    if (entries.Contains(key) != reference::AnyEntryEquals(plain, key)) {
+    if (entries.Contains(key) != member_by_member::AnyEntryEquals(plain, key)) {
       Fail("TypedEntries::Contains", "differs from a scan of the entries",
            {{"typed", typed}, {"key", key}, {"width", width == 2 ? "2" : "3"}});
     }
@@ -60,8 +60,8 @@ void CheckTypedEntries(std::string_view typed, int width, std::string_view keys)
 }
 
 std::string ReferenceIntersection(std::span<const std::string_view> bases, int width,
-                                  reference::Condition keep_listed) {
-  std::string list = reference::MakeFullSet(width);
+                                  Condition keep_listed) {
+  std::string list = member_by_member::MakeFullSet(width);
   for (const std::string_view base : bases) {
     if (!base.empty()) list = keep_listed(list, base);
   }
@@ -74,19 +74,19 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
   const auto shown = {Shown{"A", bases[0]}, Shown{"B", bases[1]}, Shown{"C", bases[2]},
                       Shown{"D", bases[3]}};
   const std::string three = IntersectBases(bases, 3);
-  if (three != ReferenceIntersection(bases, 3, reference::KeepListedThree)) {
+  if (three != ReferenceIntersection(bases, 3, member_by_member::KeepListedThree)) {
     Fail("IntersectBases(3)", "differs from the plain member-by-member scan", shown);
   }
   fuzz::RequireNumberList(three, 3, "IntersectBases(3)", shown);
   const std::string two = IntersectBases(bases, 2);
-  if (two != ReferenceIntersection(bases, 2, reference::KeepListedTwo)) {
+  if (two != ReferenceIntersection(bases, 2, member_by_member::KeepListedTwo)) {
     Fail("IntersectBases(2)", "differs from the plain member-by-member scan", shown);
   }
   fuzz::RequireNumberList(two, 2, "IntersectBases(2)", shown);
 
-  std::string expected = reference::MakeFullSet(3);
-  if (!bases[0].empty()) expected = reference::KeepListedThree(expected, bases[0]);
-  if (!bases[1].empty()) expected = reference::KeepListedPairs(expected, bases[1]);
+  std::string expected = member_by_member::MakeFullSet(3);
+  if (!bases[0].empty()) expected = member_by_member::KeepListedThree(expected, bases[0]);
+  if (!bases[1].empty()) expected = member_by_member::KeepListedPairs(expected, bases[1]);
   const std::string three_with_two = IntersectThreeWithTwo(bases[0], bases[1]);
   if (three_with_two != expected) {
     Fail("IntersectThreeWithTwo", "differs from the plain member-by-member scan", shown);

@@ -15,50 +15,40 @@
 
 #include "filters/boxes.h"
 #include "numbers/number_list.h"
+#include "tests/support/split_check.h"
 
 namespace shrink::test_support {
 
 using Rng = std::mt19937;
 
 // The members of a built list: cut at each space, a trailing space adds none.
-inline std::vector<std::string> Members(std::string_view list) {
-  std::vector<std::string> members;
+inline std::vector<std::string_view> MemberViews(std::string_view list) {
+  std::vector<std::string_view> members;
   std::size_t start = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] == ' ') {
-      members.emplace_back(list.substr(start, i - start));
+      members.push_back(list.substr(start, i - start));
       start = i + 1;
     }
   }
-  if (start < list.size()) members.emplace_back(list.substr(start));
+  if (start < list.size()) members.push_back(list.substr(start));
   return members;
+}
+
+// The members of a built list, as texts of their own.
+inline std::vector<std::string> Members(std::string_view list) {
+  const std::vector<std::string_view> views = MemberViews(list);
+  return {views.begin(), views.end()};
 }
 
 // Whether `keep` and `drop` together hold every member of `list` exactly
 // once, each in list order.
 inline ::testing::AssertionResult SplitInListOrder(std::string_view list, std::string_view keep,
                                                    std::string_view drop) {
-  const std::vector<std::string> members = Members(list);
-  const std::vector<std::string> kept = Members(keep);
-  const std::vector<std::string> dropped = Members(drop);
-  std::size_t k = 0;
-  std::size_t d = 0;
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const bool in_keep = k < kept.size() && kept[k] == members[i];
-    const bool in_drop = d < dropped.size() && dropped[d] == members[i];
-    if (in_keep == in_drop) {
-      return ::testing::AssertionFailure()
-             << "member " << i << " \"" << members[i] << "\" is "
-             << (in_keep ? "both kept and dropped" : "neither kept nor dropped") << " (list \""
-             << list << "\", keep \"" << keep << "\", drop \"" << drop << "\")";
-    }
-    in_keep ? ++k : ++d;
-  }
-  if (k != kept.size() || d != dropped.size()) {
-    return ::testing::AssertionFailure() << "a result holds members not in the list \"" << list
-                                         << "\": keep \"" << keep << "\", drop \"" << drop << "\"";
-  }
-  return ::testing::AssertionSuccess();
+  const std::string fault = SplitFault(MemberViews(list), MemberViews(keep), MemberViews(drop));
+  if (fault.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << fault << " (list \"" << list << "\", keep \"" << keep << "\", drop \"" << drop << "\")";
 }
 
 inline std::size_t Below(Rng& rng, std::size_t bound) { return rng() % bound; }

@@ -1,5 +1,6 @@
 // A form's edit boxes kept in a map, recording every read and write, so a
-// run can be driven and watched without a window.
+// run can be driven and watched without a window. A box never written reads
+// as the empty text.
 #pragma once
 
 #include <map>
@@ -22,6 +23,16 @@ class MapBoxes : public Boxes {
   void SetText(int box, std::string_view text) override {
     writes.push_back(box);
     texts[box] = std::string(text);
+  }
+
+  // The boxes that hold a text: what a user sees, whether a box was emptied
+  // or never written.
+  [[nodiscard]] std::map<int, std::string> NonEmpty() const {
+    std::map<int, std::string> filled;
+    for (const auto& [box, text] : texts) {
+      if (!text.empty()) filled.emplace(box, text);
+    }
+    return filled;
   }
 
   std::map<int, std::string> texts;

@@ -62,17 +62,8 @@ TEST(ExtractLastTwoTest, TakesAnyNumberOfPieces) {
   EXPECT_EQ(ExtractLastTwo(same_tail).result, "37");
 }
 
-// The tails joined into a text and looked up in 00-99, read literally.
-std::string ExtractedLiterally(std::string_view input) {
-  std::string rewritten = member_by_member::ReplaceAll(std::string(input), ",", " ");
-  rewritten = member_by_member::ReplaceAll(rewritten, "\r\n", " ");
-  std::string tails;
-  for (const std::string& piece : member_by_member::Split(rewritten, ' ')) {
-    tails += (piece.size() <= 2 ? piece : piece.substr(piece.size() - 2)) + " ";
-  }
-  return member_by_member::KeepListedTwo(MakeFullSet(2), tails);
-}
-
+// The member-by-member extraction joins the tails into a text and looks it
+// up in 00-99; the engine must give the same for any mix of separators.
 TEST(ExtractLastTwoTest, AgreesWithTheTailsLookedUpOneByOne) {
   static constexpr std::string_view kFragments[] = {
       "1", "23", "456", "7890", " ", " ", ",", "\t", "\r\n", "\r", "\n", "\xE3\x80\x80", "a"};
@@ -81,7 +72,10 @@ TEST(ExtractLastTwoTest, AgreesWithTheTailsLookedUpOneByOne) {
     std::string input;
     const std::size_t size = Below(rng, 20);
     for (std::size_t i = 0; i < size; ++i) input += kFragments[Below(rng, std::size(kFragments))];
-    EXPECT_EQ(ExtractLastTwo(input).result, ExtractedLiterally(input))
+    const Extraction extraction = ExtractLastTwo(input);
+    const member_by_member::Extraction expected = member_by_member::ExtractLastTwo(input);
+    EXPECT_EQ(extraction.result, expected.result) << ::testing::PrintToString(input);
+    EXPECT_EQ(extraction.rewritten_input, expected.rewritten_input)
         << ::testing::PrintToString(input);
   }
 }
