@@ -1,35 +1,57 @@
-// How far the memory the test program holds rose during an action: the peak
-// resident size since Start(), less the size at Start(), in megabytes.
+// How far the memory the test program holds rose during an action: the
+// highest resident size seen from construction on, less the size at
+// construction, in megabytes. A thread samples the resident size every
+// millisecond, so no kernel peak mark has to be reset: writing
+// /proc/self/clear_refs, which resets it, is refused in many containers.
+// An action that builds a document of tens of megabytes holds it for far
+// longer than a millisecond.
 #pragma once
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
-#include <string>
+#include <stop_token>
+#include <thread>
+
+namespace shrink::test_support {
 
 class PeakMemory {
  public:
-  // Resets the kernel's peak mark to what the program holds now.
-  void Start() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    start_ = Field("VmRSS:");
-  }
+  PeakMemory()
+      : start_(ResidentKilobytes()), peak_(start_), sampler_([this](std::stop_token stop) {
+          while (!stop.stop_requested()) {
+            Sample();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+        }) {}
 
-  [[nodiscard]] long RiseMegabytes() const { return (Field("VmHWM:") - start_) / 1024; }
+  [[nodiscard]] long RiseMegabytes() {
+    Sample();
+    return (peak_.load() - start_) / 1024;
+  }
 
  private:
-  // A field of /proc/self/status, in kilobytes.
-  static long Field(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kilobytes = 0;
-    while (status >> key) {
-      if (key == name) {
-        status >> kilobytes;
-        return kilobytes;
-      }
-      status.ignore(1 << 16, '\n');
-    }
-    return 0;
+  // The resident size now, from the second field of /proc/self/statm (pages).
+  static long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
   }
 
-  long start_ = 0;
+  void Sample() {
+    const long now = ResidentKilobytes();
+    long peak = peak_.load();
+    while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
+    }
+  }
+
+  const long start_;
+  std::atomic<long> peak_;
+  std::jthread sampler_;  // declared last: it starts once the sizes are set
 };
+
+}  // namespace shrink::test_support

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -11,12 +10,14 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
+using shrink::test_support::FindControl;
+using shrink::test_support::FormUser;
 
 namespace {
 
@@ -35,12 +36,6 @@ constexpr ControlRow kForm[] = {
 constexpr const char* kBoxes[] = {"编辑框1",  "编辑框2",  "编辑框35", "编辑框42",
                                   "编辑框46", "编辑框47", "编辑框5",  "编辑框6"};
 
-// Where a double-click lands: a multi-line box takes the mouse in its viewport.
-void DoubleClick(QWidget* box) {
-  auto* area = qobject_cast<QPlainTextEdit*>(box);
-  QTest::mouseDClick(area != nullptr ? area->viewport() : box, Qt::LeftButton);
-}
-
 const char* TextChangedSignal(const QWidget* box) {
   return qobject_cast<const QLineEdit*>(box) != nullptr ? SIGNAL(textChanged(QString))
                                                         : SIGNAL(textChanged());
@@ -55,6 +50,7 @@ class BoxActionsTest : public QObject {
   void init() {
     form_ = std::make_unique<QWidget>();
     shrink::gui::BuildForm(form_.get(), kForm);
+    user_ = FormUser(form_.get());
     for (const char* box : kBoxes) SetControlText(Box(box), std::string("12 ") + box);
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   }
@@ -70,7 +66,7 @@ class BoxActionsTest : public QObject {
     QWidget* clicked = Box(box.constData());
     QSignalSpy changes(clicked, TextChangedSignal(clicked));
 
-    DoubleClick(clicked);
+    user_.DoubleClick(box);
 
     QCOMPARE(ControlText(clicked), std::string());
     QCOMPARE(changes.count(), 1);
@@ -87,7 +83,7 @@ class BoxActionsTest : public QObject {
     QTest::keyClicks(clicked, "7");
     const std::string typed = ControlText(clicked);
 
-    DoubleClick(clicked);
+    user_.DoubleClick(box);
     QCOMPARE(ControlText(clicked), std::string());
     QTest::keyClick(clicked, Qt::Key_Z, Qt::ControlModifier);
 
@@ -98,7 +94,7 @@ class BoxActionsTest : public QObject {
     QWidget* box = Box("编辑框42");
     SetControlText(box, "");
     QSignalSpy changes(box, TextChangedSignal(box));
-    DoubleClick(box);
+    user_.DoubleClick("编辑框42");
     QCOMPARE(changes.count(), 1);
     QCOMPARE(ControlText(box), std::string());
   }
@@ -114,7 +110,7 @@ class BoxActionsTest : public QObject {
     QWidget* result = Box("编辑框46");
     SetControlText(result, shown.toStdString());
 
-    DoubleClick(result);
+    user_.DoubleClick("编辑框46");
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(shown));
     QCOMPARE(ControlText(result), shown.toStdString());
@@ -128,7 +124,7 @@ class BoxActionsTest : public QObject {
   }
   void otherKindsIgnoreDoubleClicks() {
     QFETCH(QByteArray, box);
-    DoubleClick(Box(box.constData()));
+    user_.DoubleClick(box);
     for (const char* each : kBoxes) QCOMPARE(ControlText(Box(each)), std::string("12 ") + each);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   }
@@ -143,6 +139,7 @@ class BoxActionsTest : public QObject {
   QWidget* Box(const char* name) const { return FindControl(form_.get(), name); }
 
   std::unique_ptr<QWidget> form_;
+  FormUser user_;
 };
 
 QTEST_MAIN(BoxActionsTest)

@@ -12,8 +12,8 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/text_box.h"
-#include "tests/support/find_control.h"
-#include "tests/support/message_catcher.h"
+#include "tests/support/qt/form_user.h"
+#include "tests/support/qt/message_catcher.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
@@ -23,6 +23,8 @@ using shrink::gui::kBoxCharacterLimit;
 using shrink::gui::kBoxLineLimit;
 using shrink::gui::PasteFits;
 using shrink::gui::SetControlText;
+using shrink::test_support::FindControl;
+using shrink::test_support::MessageCatcher;
 
 namespace {
 
@@ -120,10 +122,12 @@ class BoxLimitsTest : public QObject {
     QGuiApplication::clipboard()->setText(QString(pasted, u'1'));
 
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    // A message comes once the paste is done.
+    // A message comes once the paste is done: give one that should not come
+    // the time to.
     QTest::qWait(50);
 
     QCOMPARE(ControlText(edit), std::string(kept, '1'));
+    QVERIFY2(catcher.WaitFor(messages.size()), "no message came");
     QCOMPARE(catcher.messages, messages);
   }
 

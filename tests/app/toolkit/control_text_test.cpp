@@ -12,12 +12,13 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
+using shrink::test_support::FindControl;
 
 namespace {
 

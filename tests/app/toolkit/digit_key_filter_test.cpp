@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "app/toolkit/form_builder.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
+using shrink::test_support::FindControl;
 
 namespace {
 

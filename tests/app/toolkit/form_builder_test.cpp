@@ -14,10 +14,13 @@
 #include "app/toolkit/box_limits.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/wrapping_button.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_rows.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
+using shrink::test_support::FindControl;
+using shrink::test_support::RowMismatch;
 
 namespace {
 
@@ -57,13 +60,9 @@ class FormBuilderTest : public QObject {
   void everyRowBecomesItsControl() {
     QFETCH(int, row);
     const ControlRow& expected = kForm[row];
-    QWidget* control = FindControl(form_.get(), expected.name);
-    QVERIFY(control != nullptr);
-    const QString parent = QString::fromUtf8(expected.parent);
-    QCOMPARE(control->parentWidget() == form_.get() ? QString() : control->parentWidget()->objectName(),
-             parent);
-    QCOMPARE(control->geometry(), QRect(expected.x, expected.y, expected.width, expected.height));
-    QCOMPARE(control->accessibleName(), QString::fromUtf8(expected.accessible_name));
+    QCOMPARE(RowMismatch(form_.get(), expected), QString());
+    QCOMPARE(FindControl(form_.get(), expected.name)->accessibleName(),
+             QString::fromUtf8(expected.accessible_name));
   }
 
   void textsAsWritten() {

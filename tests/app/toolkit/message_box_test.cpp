@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "app/toolkit/message_box.h"
+#include "tests/support/qt/message_catcher.h"
+
+using shrink::test_support::MessageCatcher;
 
 class MessageBoxTest : public QObject {
   Q_OBJECT
@@ -25,27 +27,19 @@ class MessageBoxTest : public QObject {
     QFETCH(QString, text);
     QWidget window;
     window.show();
-    bool seen = false;
-    QString seen_title;
-    QString seen_text;
+    QString shown_text;
     QList<QAbstractButton*> buttons;
     bool modal = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      seen = true;
-      seen_title = box->windowTitle();
-      seen_text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-      buttons = box->buttons();
-      modal = box->windowModality() == Qt::ApplicationModal;
-      box->button(QMessageBox::Ok)->click();
+    MessageCatcher catcher([&](const QMessageBox& box) {
+      shown_text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+      buttons = box.buttons();
+      modal = box.windowModality() == Qt::ApplicationModal;
     });
 
     shrink::gui::ShowMessage(&window, title.toStdString(), text.toStdString());
 
-    QVERIFY(seen);
-    QCOMPARE(seen_title, title);
-    QCOMPARE(seen_text, text);
+    QCOMPARE(catcher.messages, QStringList(title + u'|' + text));
+    QCOMPARE(shown_text, text);
     QCOMPARE(buttons.size(), 1);
     QVERIFY(modal);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -9,10 +9,11 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/themed_look.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
+using shrink::test_support::FindControl;
 
 namespace {
 

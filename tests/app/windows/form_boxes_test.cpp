@@ -7,11 +7,12 @@
 
 #include "app/toolkit/form_builder.h"
 #include "app/windows/form_boxes.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
 using shrink::gui::FormBoxes;
+using shrink::test_support::FindControl;
 
 namespace {
 

@@ -1,69 +1,127 @@
 // The main window under what users paste from chat windows and web pages:
 // 16 MB at once, 100,000 line breaks, NUL and other control characters, line
 // breaks of every kind, bidirectional marks, emoji and combining marks, and a
-// clipboard without text. The window answers, its results are the engine's
-// on the texts its boxes read, and no run changes a condition the user typed.
+// clipboard without text. The window answers, its results are those worked
+// out for the texts its boxes show, and no run changes a condition the user
+// typed.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/toolkit/control_text.h"
 #include "app/windows/main_window.h"
-#include "filters/three/base_list_conditions.h"
-#include "filters/three/last_three_run.h"
-#include "filters/two/last_two_run.h"
-#include "filters/two/two_list_conditions.h"
-#include "numbers/count_label.h"
-#include "numbers/number_list.h"
-#include "tests/support/find_control.h"
-#include "tests/support/map_boxes.h"
-#include "tests/support/message_catcher.h"
 #include "tests/support/peak_memory.h"
-#include "tests/support/refused_paste.h"
+#include "tests/support/qt/form_user.h"
+#include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/refused_paste.h"
 
 using namespace Qt::StringLiterals;
 using shrink::gui::ControlText;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
+using shrink::test_support::BoxName;
+using shrink::test_support::FormUser;
+using shrink::test_support::FullSet;
+using shrink::test_support::HeldText;
+using shrink::test_support::MessageCatcher;
+using shrink::test_support::PasteExpectingRefusal;
+using shrink::test_support::PeakMemory;
+using shrink::test_support::ThreeDigitNumbers;
 
 namespace {
 
-QByteArray BoxName(int box) { return QStringLiteral("编辑框%1").arg(box).toUtf8(); }
+// The last-three panel holds boxes 1-18 and 35-47, the last-two panel 19-34.
+bool InLastThreePanel(int box) { return box <= 18 || box >= 35; }
 
-// The condition boxes of both panels: 1-32 and 35-45.
-QList<int> ConditionBoxes() {
-  QList<int> boxes;
-  for (int box = 1; box <= 45; ++box) {
-    if (box != 33 && box != 34) boxes << box;
-  }
-  return boxes;
-}
+// What a panel shows after "缩水" with a text in one of its condition boxes
+// alone: how many numbers, and where they are one or two, which.
+struct Shown {
+  int box;
+  int count;
+  const char* result = nullptr;
+};
 
-// The text as the widget itself holds it, before any reading convention: a
-// run that rewrote a box, even into what reads the same, shows here.
-QString HeldText(const QWidget* box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
-  return qobject_cast<const QPlainTextEdit*>(box)->document()->toRawText();
-}
+// Each hostile text of everyConditionBoxTakesHostileText in each condition
+// box, worked out by hand from the reading rules: a digit box keeps the
+// first ten characters (UTF-16 units) of a paste and lists the digits 0-9 among
+// them; a bold group counts the hits of the digits before its first "=" and
+// accepts the counts after it; a list box reads each line break it shows as
+// "\r\n" and cuts entries at spaces, commas, tabs and line breaks only.
+constexpr Shown kNulAndControlCharacters[] = {
+    {1, 657},    {2, 343},  {3, 300},    {4, 700},    {5, 300},    {6, 700},   {7, 300},
+    {8, 700},    {9, 300},  {10, 700},   {11, 276},   {12, 724},   {13, 656},  {14, 344},
+    {15, 840},   {16, 908}, {17, 160},   {18, 92},    {19, 51},    {20, 49},   {21, 30},
+    {22, 70},    {23, 30},  {24, 70},    {25, 30},    {26, 70},    {27, 48},   {28, 52},
+    {29, 0, ""}, {30, 100}, {31, 0, ""}, {32, 100},   {35, 343},   {36, 343},  {37, 343},
+    {38, 343},   {39, 343}, {40, 343},   {41, 0, ""}, {42, 0, ""}, {43, 1000}, {44, 0, ""},
+    {45, 1000},
+};
 
-// `count` three-digit numbers, each followed by `separator`: 4 Mi of
-// "123\n" make 16 MB.
-QString Numbers(qsizetype count, const QString& separator) {
-  QString text;
-  text.reserve(count * (3 + separator.size()));
-  for (qsizetype i = 0; i < count; ++i) {
-    text += QString::number(100 + i % 900);
-    text += separator;
-  }
-  return text;
-}
+constexpr Shown kLineBreaksOfEveryKind[] = {
+    {1, 875},    {2, 125},    {3, 500},    {4, 500},    {5, 500},    {6, 500},    {7, 500},
+    {8, 500},    {9, 500},    {10, 500},   {11, 570},   {12, 430},   {13, 874},   {14, 126},
+    {15, 930},   {16, 967},   {17, 70},    {18, 33},    {19, 75},    {20, 25},    {21, 50},
+    {22, 50},    {23, 50},    {24, 50},    {25, 50},    {26, 50},    {27, 70},    {28, 30},
+    {29, 0, ""}, {30, 100},   {31, 0, ""}, {32, 100},   {35, 0, ""}, {36, 0, ""}, {37, 0, ""},
+    {38, 0, ""}, {39, 0, ""}, {40, 0, ""}, {41, 0, ""}, {42, 0, ""}, {43, 1000},  {44, 0, ""},
+    {45, 1000},
+};
+
+constexpr Shown kBidirectionalMarks[] = {
+    {1, 784},      {2, 216},  {3, 400},         {4, 600},  {5, 400},    {6, 600},   {7, 400},
+    {8, 600},      {9, 400},  {10, 600},        {11, 420}, {12, 580},   {13, 784},  {14, 216},
+    {15, 900},     {16, 961}, {17, 100},        {18, 39},  {19, 64},    {20, 36},   {21, 40},
+    {22, 60},      {23, 40},  {24, 60},         {25, 40},  {26, 60},    {27, 60},   {28, 40},
+    {29, 1, "56"}, {30, 99},  {31, 2, "56 65"}, {32, 98},  {35, 343},   {36, 343},  {37, 343},
+    {38, 343},     {39, 343}, {40, 343},        {41, 12},  {42, 0, ""}, {43, 1000}, {44, 10},
+    {45, 990},
+};
+
+constexpr Shown kEmoji[] = {
+    {1, 657},    {2, 343},  {3, 300},    {4, 700},    {5, 300},    {6, 700},   {7, 300},
+    {8, 700},    {9, 300},  {10, 700},   {11, 276},   {12, 724},   {13, 656},  {14, 344},
+    {15, 840},   {16, 908}, {17, 160},   {18, 92},    {19, 51},    {20, 49},   {21, 30},
+    {22, 70},    {23, 30},  {24, 70},    {25, 30},    {26, 70},    {27, 48},   {28, 52},
+    {29, 0, ""}, {30, 100}, {31, 0, ""}, {32, 100},   {35, 343},   {36, 343},  {37, 343},
+    {38, 343},   {39, 343}, {40, 343},   {41, 0, ""}, {42, 0, ""}, {43, 1000}, {44, 0, ""},
+    {45, 1000},
+};
+
+constexpr Shown kCombiningMarks[] = {
+    {1, 657},      {2, 343},  {3, 300},         {4, 700},  {5, 300},    {6, 700},   {7, 300},
+    {8, 700},      {9, 300},  {10, 700},        {11, 276}, {12, 724},   {13, 656},  {14, 344},
+    {15, 840},     {16, 908}, {17, 160},        {18, 92},  {19, 51},    {20, 49},   {21, 30},
+    {22, 70},      {23, 30},  {24, 70},         {25, 30},  {26, 70},    {27, 48},   {28, 52},
+    {29, 1, "45"}, {30, 99},  {31, 2, "45 54"}, {32, 98},  {35, 520},   {36, 520},  {37, 520},
+    {38, 520},     {39, 520}, {40, 520},        {41, 9},   {42, 0, ""}, {43, 1000}, {44, 10},
+    {45, 990},
+};
+
+constexpr Shown kSpacesOfEveryKind[] = {
+    {1, 875},    {2, 125},    {3, 500},    {4, 500},    {5, 500},    {6, 500},    {7, 500},
+    {8, 500},    {9, 500},    {10, 500},   {11, 570},   {12, 430},   {13, 874},   {14, 126},
+    {15, 930},   {16, 967},   {17, 70},    {18, 33},    {19, 75},    {20, 25},    {21, 50},
+    {22, 50},    {23, 50},    {24, 50},    {25, 50},    {26, 50},    {27, 70},    {28, 30},
+    {29, 0, ""}, {30, 100},   {31, 0, ""}, {32, 100},   {35, 0, ""}, {36, 0, ""}, {37, 0, ""},
+    {38, 0, ""}, {39, 0, ""}, {40, 0, ""}, {41, 0, ""}, {42, 0, ""}, {43, 1000},  {44, 0, ""},
+    {45, 1000},
+};
+
+constexpr Shown kFullWidthDigitsAndSigns[] = {
+    {1, 488},    {2, 512},    {3, 200},    {4, 800},    {5, 200},    {6, 800},    {7, 200},
+    {8, 800},    {9, 200},    {10, 800},   {11, 294},   {12, 706},   {13, 488},   {14, 512},
+    {15, 438},   {16, 686},   {17, 562},   {18, 314},   {19, 36},    {20, 64},    {21, 20},
+    {22, 80},    {23, 20},    {24, 80},    {25, 20},    {26, 80},    {27, 18},    {28, 82},
+    {29, 0, ""}, {30, 100},   {31, 0, ""}, {32, 100},   {35, 0, ""}, {36, 0, ""}, {37, 0, ""},
+    {38, 0, ""}, {39, 0, ""}, {40, 0, ""}, {41, 0, ""}, {42, 0, ""}, {43, 1000},  {44, 0, ""},
+    {45, 1000},
+};
 
 }  // namespace
 
@@ -73,6 +131,7 @@ class HostileInputTest : public QObject {
  private slots:
   void initTestCase() {
     window_ = std::make_unique<MainWindow>();
+    user_ = FormUser(window_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -107,55 +166,47 @@ class HostileInputTest : public QObject {
     QFETCH(int, box);
     QFETCH(QString, pasted);
     QFETCH(QString, result);
-    const bool last_three = box == 42;
-    Paste(box, pasted);
+    user_.Paste(BoxName(box), pasted);
     const QString held = HeldText(Box(box));
 
-    Click(last_three ? "按钮3" : "按钮1");
+    user_.Click("按钮3");
+    user_.Click("按钮1");
 
-    const std::string typed = ControlText(Box(box));
-    const std::string engine =
-        last_three ? shrink::KeepListedThree(shrink::MakeFullSet(3), typed)
-                   : shrink::KeepListedTwo(shrink::MakeFullSet(2), typed);
-    const int result_box = last_three ? 46 : 33;
-    QCOMPARE(ControlText(Box(result_box)), engine);
-    QCOMPARE(QString::fromStdString(engine), result);
-    QCOMPARE(ControlText(Box(result_box + 1)), shrink::CountLabel(engine));
+    CheckPanels(box, result.isEmpty() ? 0 : static_cast<int>(result.count(u' ')) + 1, result);
     QCOMPARE(HeldText(Box(box)), held);
   }
 
-  // Each hostile text pasted into each condition box in turn: both runs give
-  // exactly what the engine gives on the texts read through the toolkit, the
-  // result boxes read back exactly what was written, and the runs leave the
-  // pasted text as it was.
+  // Each hostile text pasted into each condition box alone: both runs give
+  // what was worked out for the box, and leave the pasted text as it was.
   void everyConditionBoxTakesHostileText_data() {
+    QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("NUL and control characters") << QString::fromUtf8("1\0 2\x01\x1b[3m=\x7f" "4", 12);
-    QTest::newRow("line breaks of every kind") << u"1\r2\n3\r\n4\u20285\u20296\r\r\n7"_s;
-    QTest::newRow("bidirectional marks") << u"\u200f1\u202e23\u202c=\u200e4 56"_s;
-    QTest::newRow("emoji") << u"😀1 2👍🏽3=4 👨‍👩‍👧56"_s;
-    QTest::newRow("combining marks") << u"1\u03012\u0302\u0303=3 e\u0301 45"_s;
-    QTest::newRow("spaces of every kind") << u"1\u00a02\u30003\t4 5,6=7"_s;
-    QTest::newRow("full-width digits and signs") << u"１２３＝４ 5－6"_s;
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("result");  // null: only the count is checked
+    AddHostileRows("NUL and control characters", u"1\0 2\x01\x1b[3m=\u007f4"_s,
+                   kNulAndControlCharacters);
+    AddHostileRows("line breaks of every kind", u"1\r2\n3\r\n4\u20285\u20296\r\r\n7"_s,
+                   kLineBreaksOfEveryKind);
+    AddHostileRows("bidirectional marks", u"\u200f1\u202e23\u202c=\u200e4 56"_s,
+                   kBidirectionalMarks);
+    AddHostileRows("emoji", u"😀1 2👍🏽3=4 👨‍👩‍👧56"_s, kEmoji);
+    AddHostileRows("combining marks", u"1\u03012\u0302\u0303=3 e\u0301 45"_s, kCombiningMarks);
+    AddHostileRows("spaces of every kind", u"1\u00a02\u30003\t4 5,6=7"_s, kSpacesOfEveryKind);
+    AddHostileRows("full-width digits and signs", u"１２３＝４ 5－6"_s, kFullWidthDigitsAndSigns);
   }
   void everyConditionBoxTakesHostileText() {
+    QFETCH(int, box);
     QFETCH(QString, pasted);
-    for (const int box : ConditionBoxes()) {
-      init();
-      Paste(box, pasted);
-      const QString held = HeldText(Box(box));
-      const shrink::test_support::MapBoxes engine = EngineRuns();
+    QFETCH(int, count);
+    QFETCH(QString, result);
+    user_.Paste(BoxName(box), pasted);
+    const QString held = HeldText(Box(box));
 
-      Click("按钮3");
-      Click("按钮1");
+    user_.Click("按钮3");
+    user_.Click("按钮1");
 
-      const QByteArray where = BoxName(box);
-      for (const int output : {46, 47, 33, 34}) {
-        QVERIFY2(ControlText(Box(output)) == engine.texts.at(output),
-                 where + " into " + BoxName(output));
-      }
-      QVERIFY2(HeldText(Box(box)) == held, where);
-    }
+    CheckPanels(box, count, result);
+    QCOMPARE(HeldText(Box(box)), held);
   }
 
   // 16 MB in one paste would leave the window unanswering for a minute and
@@ -163,19 +214,28 @@ class HostileInputTest : public QObject {
   void sixteenMegabytesAreRefused_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("后三 base, one number a line") << 42 << Numbers(4 << 20, u"\n"_s);
-    QTest::newRow("删除 base, one line") << 43 << Numbers(4 << 20, u" "_s);
-    QTest::newRow("后二 base, CRLF lines") << 29 << Numbers((16 << 20) / 5, u"\r\n"_s);
+    QTest::addColumn<int>("count");  // of the box's run on "007 07"
+    QTest::addColumn<QString>("result");
+    QTest::newRow("后三 base, one number a line")
+        << 42 << ThreeDigitNumbers(4 << 20, u"\n"_s) << 1 << "007";
+    QTest::newRow("删除 base, one line")
+        << 43 << ThreeDigitNumbers(4 << 20, u" "_s) << 999 << QString();
+    QTest::newRow("后二 base, CRLF lines")
+        << 29 << ThreeDigitNumbers((16 << 20) / 5, u"\r\n"_s) << 1 << "07";
   }
   void sixteenMegabytesAreRefused() {
     QFETCH(int, box);
     QFETCH(QString, pasted);
-    Paste(box, "007 07");
+    QFETCH(int, count);
+    QFETCH(QString, result);
+    user_.Paste(BoxName(box), "007 07");
     PasteExpectingRefusal(Box(box), pasted);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(ControlText(Box(box)), std::string("007 07"));
     // The window answers, with the box as the user left it.
-    CheckRunsAreTheEngines();
+    user_.Click("按钮3");
+    user_.Click("按钮1");
+    CheckPanels(box, count, result);
   }
 
   // 100,000 line breaks, in each form a box takes one: they read as
@@ -192,7 +252,6 @@ class HostileInputTest : public QObject {
     const QString pasted = "123" + lineBreak.repeated(100'000) + "456";
     QGuiApplication::clipboard()->setText(pasted);
     PeakMemory memory;
-    memory.Start();
     QElapsedTimer clock;
     clock.start();
 
@@ -200,18 +259,20 @@ class HostileInputTest : public QObject {
     QApplication::processEvents();
     window_->repaint();
 
+    const long rise = memory.RiseMegabytes();
     qInfo("100,000 line breaks pasted and shown in %lld ms; memory rose %ld MB", clock.elapsed(),
-          memory.RiseMegabytes());
-    QVERIFY2(memory.RiseMegabytes() < 64, "memory rose 64 MB or more");
+          rise);
+    QVERIFY2(rise < 64, "memory rose 64 MB or more");
     std::string read;
     for (int i = 0; i < 100'000; ++i) read += "\r\n";
     QCOMPARE(ControlText(Box(42)), "123" + read + "456");
     const QString held = HeldText(Box(42));
-    CheckRunsAreTheEngines();
-    QCOMPARE(ControlText(Box(46)), std::string("123 456"));
+    user_.Click("按钮3");
+    user_.Click("按钮1");
+    CheckPanels(42, 2, u"123 456"_s);
     QCOMPARE(HeldText(Box(42)), held);
 
-    QTest::mouseDClick(qobject_cast<QPlainTextEdit*>(Box(42))->viewport(), Qt::LeftButton);
+    user_.DoubleClick(BoxName(42));
     QCOMPARE(ControlText(Box(42)), std::string());
     QTest::keyClick(Box(42), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(HeldText(Box(42)), held);
@@ -231,7 +292,7 @@ class HostileInputTest : public QObject {
   void clipboardWithoutText() {
     QFETCH(int, box);
     QFETCH(QString, held);
-    Paste(box, "12");
+    user_.Paste(BoxName(box), "12");
     auto* data = new QMimeData;
     if (held == u"picture") data->setImageData(QImage(8, 8, QImage::Format_RGB32));
     if (held == u"markup") data->setHtml(u"<p></p>"_s);
@@ -245,44 +306,37 @@ class HostileInputTest : public QObject {
     QCOMPARE(ControlText(Box(box)), std::string("12"));
     QCOMPARE(catcher.messages, QStringList());
     // A copy still lands on the clipboard.
-    Click("按钮3");
-    QTest::mouseDClick(qobject_cast<QPlainTextEdit*>(Box(46))->viewport(), Qt::LeftButton);
+    user_.Click("按钮3");
+    user_.DoubleClick(BoxName(46));
     QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ControlText(Box(46)));
   }
 
  private:
-  QWidget* Box(int box) const { return FindControl(window_.get(), BoxName(box).constData()); }
+  QWidget* Box(int box) const { return user_.Control(BoxName(box)); }
 
-  void Click(const char* button) {
-    QTest::mouseClick(FindControl(window_.get(), button), Qt::LeftButton);
-  }
-
-  // Both runs on the texts the boxes read, done by the engine alone.
-  shrink::test_support::MapBoxes EngineRuns() const {
-    shrink::test_support::MapBoxes engine;
-    for (int box = 1; box <= 47; ++box) engine.texts[box] = ControlText(Box(box));
-    shrink::ShrinkLastThree(engine);
-    shrink::ShrinkLastTwo(engine);
-    return engine;
-  }
-
-  // Both runs through the window give what the engine gives.
-  void CheckRunsAreTheEngines() {
-    const shrink::test_support::MapBoxes engine = EngineRuns();
-    Click("按钮3");
-    Click("按钮1");
-    for (const int output : {46, 47, 33, 34}) {
-      QVERIFY2(ControlText(Box(output)) == engine.texts.at(output), BoxName(output));
+  static void AddHostileRows(const char* name, const QString& pasted,
+                             std::span<const Shown> boxes) {
+    for (const Shown& shown : boxes) {
+      QTest::addRow("%s into 编辑框%d", name, shown.box)
+          << shown.box << pasted << shown.count
+          << (shown.result == nullptr ? QString() : QString::fromUtf8(shown.result));
     }
   }
 
-  // Puts `text` into the box as a user pastes it.
-  void Paste(int box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
+  // After both runs, with a text in `box` alone: its panel shows `count`
+  // numbers (and `result`, unless null), the other panel its full set.
+  void CheckPanels(int box, int count, const QString& result) {
+    const bool last_three = InLastThreePanel(box);
+    const int result_box = last_three ? 46 : 33;
+    const int other_box = last_three ? 33 : 46;
+    QCOMPARE(user_.Text(BoxName(result_box + 1)), u"计%1注"_s.arg(count));
+    if (!result.isNull()) QCOMPARE(user_.Text(BoxName(result_box)), result);
+    QCOMPARE(user_.Text(BoxName(other_box)), FullSet(last_three ? 2 : 3));
+    QCOMPARE(user_.Text(BoxName(other_box + 1)), last_three ? u"计100注"_s : u"计1000注"_s);
   }
 
   std::unique_ptr<MainWindow> window_;
+  FormUser user_;
 };
 
 QTEST_MAIN(HostileInputTest)

@@ -14,11 +14,16 @@
 #include "app/toolkit/form_table.h"
 #include "app/toolkit/themed_look.h"
 #include "app/windows/intersect_window_forms.h"
-#include "tests/support/form_rows.h"
+#include "tests/support/qt/form_rows.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlRow;
-using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
+using shrink::test_support::BoxName;
+using shrink::test_support::ControlsBeyondTheTable;
+using shrink::test_support::FormUser;
+using shrink::test_support::FullSet;
+using shrink::test_support::RowMismatch;
 
 // The texts pasted into 编辑框1 to 编辑框4 (bases A to D).
 using Bases = QStringList;
@@ -37,13 +42,6 @@ std::unique_ptr<QWidget> MakeWindow(Tool tool) {
 std::span<const ControlRow> FormOf(Tool tool) {
   if (tool == Tool::kLastThree) return shrink::gui::kLastThreeIntersectForm;
   return shrink::gui::kLastTwoIntersectForm;
-}
-
-QString FullSet(int width) {
-  QStringList members;
-  const int count = width == 3 ? 1000 : 100;
-  for (int n = 0; n < count; ++n) members << QStringLiteral("%1").arg(n, width, 10, QChar(u'0'));
-  return members.join(u' ');
 }
 
 }  // namespace
@@ -73,6 +71,17 @@ class IntersectWindowsTest : public QObject {
     QFETCH(int, row);
     Open(tool);
     QCOMPARE(RowMismatch(window_.get(), FormOf(tool)[row]), QString());
+  }
+
+  void formHoldsExactlyItsTable_data() {
+    QTest::addColumn<Tool>("tool");
+    QTest::newRow("后三") << Tool::kLastThree;
+    QTest::newRow("后二") << Tool::kLastTwo;
+  }
+  void formHoldsExactlyItsTable() {
+    QFETCH(Tool, tool);
+    Open(tool);
+    QCOMPARE(ControlsBeyondTheTable(window_.get(), FormOf(tool)), QStringList());
   }
 
   void windowAndCaptions_data() {
@@ -107,15 +116,15 @@ class IntersectWindowsTest : public QObject {
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     const QString letters = QStringLiteral("ABCD");
     for (int base = 0; base < 4; ++base) {
-      QCOMPARE(Text(baseGroups[base].toUtf8()), baseCaption.arg(letters[base]));
-      QCOMPARE(Control(QStringLiteral("编辑框%1").arg(base + 1).toUtf8())->parentWidget(),
-               Control(baseGroups[base].toUtf8()));
+      QCOMPARE(user_.Text(baseGroups[base].toUtf8()), baseCaption.arg(letters[base]));
+      QCOMPARE(user_.Control(BoxName(base + 1))->parentWidget(),
+               user_.Control(baseGroups[base].toUtf8()));
     }
-    QCOMPARE(Text(resultGroup.toUtf8()), QStringLiteral("结果显示区"));
-    QCOMPARE(Text("按钮1"), QStringLiteral("交集"));
-    QCOMPARE(Text("按钮2"), QStringLiteral("全部清空"));
-    QCOMPARE(Text("标签1"), QString());
-    QVERIFY(qobject_cast<QPlainTextEdit*>(Control("编辑框5"))->isReadOnly());
+    QCOMPARE(user_.Text(resultGroup.toUtf8()), QStringLiteral("结果显示区"));
+    QCOMPARE(user_.Text("按钮1"), QStringLiteral("交集"));
+    QCOMPARE(user_.Text("按钮2"), QStringLiteral("全部清空"));
+    QCOMPARE(user_.Text("标签1"), QString());
+    QVERIFY(qobject_cast<QPlainTextEdit*>(user_.Control("编辑框5"))->isReadOnly());
   }
 
   void intersect_data() {
@@ -166,26 +175,26 @@ class IntersectWindowsTest : public QObject {
     QFETCH(QString, result);
     QFETCH(QString, count);
     Open(tool);
-    for (int base = 0; base < bases.size(); ++base) Paste(base + 1, bases[base]);
+    for (int base = 0; base < bases.size(); ++base) user_.Paste(BoxName(base + 1), bases[base]);
 
-    Click("按钮1");
+    user_.Click("按钮1");
 
-    QCOMPARE(Text("编辑框5"), result);
-    QCOMPARE(Text("标签1"), count);
+    QCOMPARE(user_.Text("编辑框5"), result);
+    QCOMPARE(user_.Text("标签1"), count);
   }
 
   void eachIntersectionStartsAfresh() {
     Open(Tool::kLastTwo);
-    Paste(1, "05 06");
-    Click("按钮1");
-    QCOMPARE(Text("标签1"), QStringLiteral("计2注"));
-    Paste(2, "06");
-    Click("按钮1");
-    QCOMPARE(Text("编辑框5"), QStringLiteral("06"));
-    SetControlText(Control("编辑框1"), "");
-    SetControlText(Control("编辑框2"), "");
-    Click("按钮1");
-    QCOMPARE(Text("标签1"), QStringLiteral("计100注"));
+    user_.Paste(BoxName(1), "05 06");
+    user_.Click("按钮1");
+    QCOMPARE(user_.Text("标签1"), QStringLiteral("计2注"));
+    user_.Paste(BoxName(2), "06");
+    user_.Click("按钮1");
+    QCOMPARE(user_.Text("编辑框5"), QStringLiteral("06"));
+    SetControlText(user_.Control("编辑框1"), "");
+    SetControlText(user_.Control("编辑框2"), "");
+    user_.Click("按钮1");
+    QCOMPARE(user_.Text("标签1"), QStringLiteral("计100注"));
   }
 
   void clearAllEmptiesOnlyTheBases_data() {
@@ -196,20 +205,20 @@ class IntersectWindowsTest : public QObject {
   void clearAllEmptiesOnlyTheBases() {
     QFETCH(Tool, tool);
     Open(tool);
-    for (int base = 1; base <= 4; ++base) Paste(base, "000 00 999 99");
-    Click("按钮1");
-    const QString result = Text("编辑框5");
-    const QString count = Text("标签1");
+    for (int base = 1; base <= 4; ++base) user_.Paste(BoxName(base), "000 00 999 99");
+    user_.Click("按钮1");
+    const QString result = user_.Text("编辑框5");
+    const QString count = user_.Text("标签1");
     QVERIFY(!result.isEmpty());
 
-    Click("按钮2");
+    user_.Click("按钮2");
 
-    for (int base = 1; base <= 4; ++base) QCOMPARE(BoxText(base), QString());
-    QCOMPARE(Text("编辑框5"), result);
-    QCOMPARE(Text("标签1"), count);
+    for (int base = 1; base <= 4; ++base) QCOMPARE(user_.Text(BoxName(base)), QString());
+    QCOMPARE(user_.Text("编辑框5"), result);
+    QCOMPARE(user_.Text("标签1"), count);
     // The emptied bases no longer take part.
-    Click("按钮1");
-    QCOMPARE(Text("编辑框5"), FullSet(tool == Tool::kLastThree ? 3 : 2));
+    user_.Click("按钮1");
+    QCOMPARE(user_.Text("编辑框5"), FullSet(tool == Tool::kLastThree ? 3 : 2));
   }
 
   void doubleClicksAndTypingDoNothingElse_data() {
@@ -220,52 +229,32 @@ class IntersectWindowsTest : public QObject {
   void doubleClicksAndTypingDoNothingElse() {
     QFETCH(Tool, tool);
     Open(tool);
-    for (int base = 1; base <= 4; ++base) Paste(base, "05 123");
-    Click("按钮1");
-    const QString count = Text("标签1");
+    for (int base = 1; base <= 4; ++base) user_.Paste(BoxName(base), "05 123");
+    user_.Click("按钮1");
+    const QString count = user_.Text("标签1");
 
     for (int box = 1; box <= 5; ++box) {
-      auto* edit =
-          qobject_cast<QPlainTextEdit*>(Control(QStringLiteral("编辑框%1").arg(box).toUtf8()));
+      auto* edit = qobject_cast<QPlainTextEdit*>(user_.Control(BoxName(box)));
       const QString before = edit->toPlainText();
       QTest::mouseDClick(edit->viewport(), Qt::LeftButton);
       QCOMPARE(edit->toPlainText(), before);
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
     // Nothing counts as the user types: the label waits for "交集".
-    QTest::keyClicks(Control("编辑框1"), " 777");
-    QCOMPARE(Text("标签1"), count);
+    QTest::keyClicks(user_.Control("编辑框1"), " 777");
+    QCOMPARE(user_.Text("标签1"), count);
   }
 
  private:
   void Open(Tool tool) {
     window_ = MakeWindow(tool);
+    user_ = FormUser(window_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
-  QWidget* Control(const QByteArray& name) const {
-    return window_->findChild<QWidget*>(QString::fromUtf8(name));
-  }
-
-  QString Text(const QByteArray& name) const {
-    return QString::fromStdString(ControlText(Control(name)));
-  }
-
-  QString BoxText(int box) const { return Text(QStringLiteral("编辑框%1").arg(box).toUtf8()); }
-
-  // Puts `text` into input box `box` as a user pastes a base.
-  void Paste(int box, const QString& text) {
-    if (text.isEmpty()) return;
-    QWidget* edit = Control(QStringLiteral("编辑框%1").arg(box).toUtf8());
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-  }
-
-  void Click(const char* button) { QTest::mouseClick(Control(button), Qt::LeftButton); }
-
   std::unique_ptr<QWidget> window_;
+  FormUser user_;
 };
 
 QTEST_MAIN(IntersectWindowsTest)

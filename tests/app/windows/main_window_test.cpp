@@ -3,11 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -21,21 +16,24 @@
 #include "app/windows/main_window_form.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
-#include "tests/support/find_control.h"
+#include "tests/support/qt/form_rows.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
-using shrink::gui::ControlText;
 using shrink::gui::kMainWindowForm;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
+using shrink::test_support::BoxName;
+using shrink::test_support::ControlsBeyondTheTable;
+using shrink::test_support::FormUser;
+using shrink::test_support::FullSet;
+using shrink::test_support::RowMismatch;
 
 // Condition boxes and what is pasted into each, in the order given.
 using Conditions = QList<QPair<int, QString>>;
 
 namespace {
-
-QByteArray BoxName(int box) { return QStringLiteral("编辑框%1").arg(box).toUtf8(); }
 
 // 46 for "编辑框46".
 int BoxNumber(const char* name) { return QString::fromUtf8(name).mid(3).toInt(); }
@@ -50,13 +48,6 @@ const ControlRow* FormRow(const QByteArray& name) {
 bool IsConditionKind(ControlKind kind) {
   return kind == ControlKind::kDigitBox || kind == ControlKind::kBoldGroupBox ||
          kind == ControlKind::kListBox;
-}
-
-QString FullSet(int width) {
-  QStringList members;
-  const int count = width == 3 ? 1000 : 100;
-  for (int n = 0; n < count; ++n) members << QStringLiteral("%1").arg(n, width, 10, QChar(u'0'));
-  return members.join(u' ');
 }
 
 // The condition boxes of both panels: 1-32 and 35-45.
@@ -76,6 +67,7 @@ class MainWindowTest : public QObject {
  private slots:
   void init() {
     window_ = std::make_unique<MainWindow>();
+    user_ = FormUser(window_.get());
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   }
   void cleanup() { window_.reset(); }
@@ -86,45 +78,11 @@ class MainWindowTest : public QObject {
   }
   void everyControlAsItsTable() {
     QFETCH(QByteArray, name);
-    const ControlRow& row = *FormRow(name);
-    QWidget* control = Control(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget() == window_.get() ? QByteArray() : control->parentWidget()->objectName().toUtf8(),
-             QByteArray(row.parent));
-    QCOMPARE(control->geometry(), QRect(row.x, row.y, row.width, row.height));
-    QCOMPARE(ControlText(control), std::string(row.text));
-    QVERIFY(control->isEnabled());
-    QVERIFY(control->isVisibleTo(window_.get()));
-    switch (row.kind) {
-      case ControlKind::kGroupBox:
-        QVERIFY(qobject_cast<QGroupBox*>(control));
-        break;
-      case ControlKind::kLabel:
-        QVERIFY(qobject_cast<QLabel*>(control));
-        break;
-      case ControlKind::kButton:
-        QVERIFY(qobject_cast<QPushButton*>(control));
-        break;
-      case ControlKind::kDigitBox:
-      case ControlKind::kBoldGroupBox:
-      case ControlKind::kCountBox:
-        QVERIFY(qobject_cast<QLineEdit*>(control));
-        break;
-      default:
-        QVERIFY(qobject_cast<QPlainTextEdit*>(control));
-        break;
-    }
+    QCOMPARE(RowMismatch(window_.get(), *FormRow(name)), QString());
   }
 
   void formHoldsExactlyItsTable() {
-    static const QRegularExpression numbered(QStringLiteral("^(编辑框|标签|按钮|分组框)\\d+$"));
-    std::set<QString> names;
-    for (const QWidget* child : window_->findChildren<QWidget*>()) {
-      if (numbered.match(child->objectName()).hasMatch()) {
-        QVERIFY2(names.insert(child->objectName()).second, qPrintable(child->objectName()));
-      }
-    }
-    QCOMPARE(names.size(), std::size(kMainWindowForm));
+    QCOMPARE(ControlsBeyondTheTable(window_.get(), kMainWindowForm), QStringList());
     QCOMPARE(std::size(kMainWindowForm), std::size_t{100});
   }
 
@@ -181,9 +139,9 @@ class MainWindowTest : public QObject {
     QFETCH(Conditions, conditions);
     QFETCH(QString, result);
     QFETCH(QString, count);
-    for (const auto& [box, text] : conditions) Paste(box, text);
+    for (const auto& [box, text] : conditions) user_.Paste(BoxName(box), text);
 
-    Click("按钮3");
+    user_.Click("按钮3");
 
     if (!result.isNull()) QCOMPARE(BoxText(46), result);
     QCOMPARE(BoxText(47), count);
@@ -207,29 +165,29 @@ class MainWindowTest : public QObject {
     QFETCH(Conditions, conditions);
     QFETCH(QString, result);
     QFETCH(QString, count);
-    for (const auto& [box, text] : conditions) Paste(box, text);
+    for (const auto& [box, text] : conditions) user_.Paste(BoxName(box), text);
 
-    Click("按钮1");
+    user_.Click("按钮1");
 
     QCOMPARE(BoxText(33), result);
     QCOMPARE(BoxText(34), count);
   }
 
   void runningAgainGivesTheSame() {
-    Paste(23, "5");
-    Click("按钮1");
+    user_.Paste(BoxName(23), "5");
+    user_.Click("按钮1");
     const QString first = BoxText(33);
-    Click("按钮1");
+    user_.Click("按钮1");
     QCOMPARE(BoxText(33), first);
     QCOMPARE(BoxText(34), QStringLiteral("计10注"));
   }
 
   void clearLastThreeKeepsComboAndCount() {
     FillEveryBox();
-    Click("按钮3");
+    user_.Click("按钮3");
     const std::map<int, QString> before = AllBoxTexts();
 
-    Click("按钮4");
+    user_.Click("按钮4");
 
     for (const int box : shrink::kLastThreeClearedBoxes) QCOMPARE(BoxText(box), QString());
     QCOMPARE(BoxText(41), before.at(41));
@@ -239,10 +197,10 @@ class MainWindowTest : public QObject {
 
   void clearLastTwoKeepsCount() {
     FillEveryBox();
-    Click("按钮1");
+    user_.Click("按钮1");
     const std::map<int, QString> before = AllBoxTexts();
 
-    Click("按钮2");
+    user_.Click("按钮2");
 
     for (const int box : shrink::kLastTwoClearedBoxes) QCOMPARE(BoxText(box), QString());
     QCOMPARE(BoxText(34), before.at(34));
@@ -250,17 +208,17 @@ class MainWindowTest : public QObject {
       if (box < 19 || box > 34) QCOMPARE(BoxText(box), before.at(box));
     }
     // The next run starts from the full set again.
-    Click("按钮1");
+    user_.Click("按钮1");
     QCOMPARE(BoxText(34), QStringLiteral("计100注"));
   }
 
   void eachRunTouchesOnlyItsPanel() {
     FillEveryBox();
     const std::map<int, QString> before = AllBoxTexts();
-    Click("按钮3");
+    user_.Click("按钮3");
     for (int box = 19; box <= 34; ++box) QCOMPARE(BoxText(box), before.at(box));
     const std::map<int, QString> after_three = AllBoxTexts();
-    Click("按钮1");
+    user_.Click("按钮1");
     for (int box = 1; box <= 47; ++box) {
       if (box < 19 || box > 34) QCOMPARE(BoxText(box), after_three.at(box));
     }
@@ -275,17 +233,17 @@ class MainWindowTest : public QObject {
     FillEveryBox();
     const std::map<int, QString> before = AllBoxTexts();
 
-    DoubleClick(box);
+    user_.DoubleClick(BoxName(box));
 
     for (const auto& [other, text] : before) QCOMPARE(BoxText(other), other == box ? QString() : text);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   }
 
   void doubleClickEmptyingCanBeUndone() {
-    Paste(41, "09\n18");
-    DoubleClick(41);
+    user_.Paste(BoxName(41), "09\n18");
+    user_.DoubleClick(BoxName(41));
     QCOMPARE(BoxText(41), QString());
-    QTest::keyClick(Control(BoxName(41)), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(user_.Control(BoxName(41)), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(BoxText(41), QStringLiteral("09\r\n18"));
   }
 
@@ -308,10 +266,10 @@ class MainWindowTest : public QObject {
     QFETCH(Conditions, conditions);
     QFETCH(int, box);
     QFETCH(QString, copied);
-    for (const auto& [condition, text] : conditions) Paste(condition, text);
-    if (!run.isEmpty()) Click(run.constData());
+    for (const auto& [condition, text] : conditions) user_.Paste(BoxName(condition), text);
+    if (!run.isEmpty()) user_.Click(run.constData());
 
-    DoubleClick(box);
+    user_.DoubleClick(BoxName(box));
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(BoxText(box), copied);
@@ -324,10 +282,10 @@ class MainWindowTest : public QObject {
   }
   void countBoxesIgnoreDoubleClicks() {
     QFETCH(int, box);
-    Click("按钮3");
-    Click("按钮1");
+    user_.Click("按钮3");
+    user_.Click("按钮1");
     const std::map<int, QString> before = AllBoxTexts();
-    DoubleClick(box);
+    user_.DoubleClick(BoxName(box));
     QCOMPARE(AllBoxTexts(), before);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   }
@@ -336,21 +294,26 @@ class MainWindowTest : public QObject {
     FillEveryBox();
     const std::map<int, QString> before = AllBoxTexts();
     const qsizetype windows = QApplication::topLevelWidgets().size();
-    Click("按钮8");
+    user_.Click("按钮8");
     QCOMPARE(AllBoxTexts(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
   }
 
+  // Tab walks each panel's condition boxes in the order its run reads them,
+  // then its result row, and ends with the tool buttons.
   void tabFollowsThePipelines() {
-    QStringList expected;
-    for (const shrink::PipelineStep& step : shrink::kLastThreePipeline) expected << BoxName(step.box);
-    expected << "编辑框46" << "按钮3" << "编辑框47" << "按钮4";
-    for (const shrink::PipelineStep& step : shrink::kLastTwoPipeline) expected << BoxName(step.box);
-    expected << "编辑框33" << "按钮1" << "编辑框34" << "按钮2" << "按钮5" << "按钮6" << "按钮7"
-             << "按钮8";
+    const QStringList expected = {
+        "编辑框1",  "编辑框2",  "编辑框3",  "编辑框4",  "编辑框5",  "编辑框6",  "编辑框7",
+        "编辑框8",  "编辑框9",  "编辑框10", "编辑框11", "编辑框12", "编辑框13", "编辑框14",
+        "编辑框15", "编辑框16", "编辑框17", "编辑框18", "编辑框35", "编辑框36", "编辑框37",
+        "编辑框38", "编辑框39", "编辑框40", "编辑框41", "编辑框42", "编辑框43", "编辑框44",
+        "编辑框45", "编辑框46", "按钮3",    "编辑框47", "按钮4",    "编辑框19", "编辑框20",
+        "编辑框21", "编辑框22", "编辑框23", "编辑框24", "编辑框25", "编辑框26", "编辑框27",
+        "编辑框28", "编辑框29", "编辑框30", "编辑框31", "编辑框32", "编辑框33", "按钮1",
+        "编辑框34", "按钮2",    "按钮5",    "按钮6",    "按钮7",    "按钮8"};
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    Control("编辑框1")->setFocus();
+    user_.Control("编辑框1")->setFocus();
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 1; step < expected.size(); ++step) {
@@ -364,13 +327,13 @@ class MainWindowTest : public QObject {
     std::set<QString> names;
     for (const ControlRow& row : kMainWindowForm) {
       if (std::string_view(row.name).rfind("编辑框", 0) != 0) continue;
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(row.name));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(user_.Control(row.name));
       QVERIFY(accessible != nullptr);
       const QString name = accessible->text(QAccessible::Name);
       QVERIFY2(!name.isEmpty(), row.name);
       QVERIFY2(names.insert(name).second, qPrintable(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(Control(BoxName(1)))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(user_.Control(BoxName(1)))->text(QAccessible::Name),
              QStringLiteral("定胆码"));
   }
 
@@ -382,15 +345,11 @@ class MainWindowTest : public QObject {
     const QPixmap drawn = window_->grab();
     QCOMPARE(drawn.devicePixelRatio(), window_->devicePixelRatioF());
     QCOMPARE(drawn.size(), window_->size() * window_->devicePixelRatioF());
-    QCOMPARE(Control("按钮5")->geometry(), QRect(696, 6, 32, 80));
+    QCOMPARE(user_.Control("按钮5")->geometry(), QRect(696, 6, 32, 80));
   }
 
  private:
-  QWidget* Control(const QByteArray& name) const { return FindControl(window_.get(), name.constData()); }
-
-  QString BoxText(int box) const {
-    return QString::fromStdString(ControlText(Control(BoxName(box))));
-  }
+  QString BoxText(int box) const { return user_.Text(BoxName(box)); }
 
   std::map<int, QString> AllBoxTexts() const {
     std::map<int, QString> texts;
@@ -398,29 +357,14 @@ class MainWindowTest : public QObject {
     return texts;
   }
 
-  // Puts `text` into the box as a user would paste it: typed keys could not
-  // bring a space into a digit box.
-  void Paste(int box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(Control(BoxName(box)), Qt::Key_V, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-  }
-
   // A condition in every condition box, and something in every result and count box.
   void FillEveryBox() {
-    for (const int box : ConditionBoxes()) SetControlText(Control(BoxName(box)), box == 41 ? "09" : "5");
-    for (const int box : {33, 34, 46, 47}) SetControlText(Control(BoxName(box)), "earlier");
-  }
-
-  void Click(const char* button) { QTest::mouseClick(Control(button), Qt::LeftButton); }
-
-  void DoubleClick(int box) {
-    QWidget* target = Control(BoxName(box));
-    if (auto* area = qobject_cast<QPlainTextEdit*>(target)) target = area->viewport();
-    QTest::mouseDClick(target, Qt::LeftButton);
+    for (const int box : ConditionBoxes()) SetControlText(user_.Control(BoxName(box)), box == 41 ? "09" : "5");
+    for (const int box : {33, 34, 46, 47}) SetControlText(user_.Control(BoxName(box)), "earlier");
   }
 
   std::unique_ptr<MainWindow> window_;
+  FormUser user_;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -6,43 +6,25 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/themed_look.h"
 #include "app/windows/three_two_tool_form.h"
-#include "tests/support/form_rows.h"
+#include "tests/support/qt/form_rows.h"
+#include "tests/support/qt/form_user.h"
+#include "tests/support/qt/message_catcher.h"
 
-using shrink::gui::ControlRow;
-using shrink::gui::ControlText;
 using shrink::gui::kThreeTwoToolForm;
 using shrink::gui::SetControlText;
 using shrink::gui::ThreeTwoToolWindow;
-
-namespace {
-
-QString FullSet() {
-  QStringList members;
-  for (int n = 0; n < 1000; ++n) members << QStringLiteral("%1").arg(n, 3, 10, QChar(u'0'));
-  return members.join(u' ');
-}
-
-// What the message box showed, read while it was open.
-struct Message {
-  bool shown = false;
-  QString title;
-  QString text;
-  qsizetype buttons = 0;
-  QString result_meanwhile;  // the result box while the message is up
-};
-
-}  // namespace
+using shrink::test_support::ControlsBeyondTheTable;
+using shrink::test_support::FormUser;
+using shrink::test_support::FullSet;
+using shrink::test_support::MessageCatcher;
+using shrink::test_support::RowMismatch;
 
 class ThreeTwoToolWindowTest : public QObject {
   Q_OBJECT
@@ -51,6 +33,7 @@ class ThreeTwoToolWindowTest : public QObject {
   void initTestCase() { shrink::gui::EnableThemedLook(); }
   void init() {
     window_ = std::make_unique<ThreeTwoToolWindow>();
+    user_ = FormUser(window_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -67,6 +50,9 @@ class ThreeTwoToolWindowTest : public QObject {
     QFETCH(int, row);
     QCOMPARE(RowMismatch(window_.get(), kThreeTwoToolForm[row]), QString());
   }
+  void formHoldsExactlyItsTable() {
+    QCOMPARE(ControlsBeyondTheTable(window_.get(), kThreeTwoToolForm), QStringList());
+  }
 
   void windowAndCaptions() {
     QCOMPARE(window_->windowTitle(),
@@ -76,13 +62,13 @@ class ThreeTwoToolWindowTest : public QObject {
     QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     const QString dashes(40, u'-');
-    QCOMPARE(Text("分组框1"), "输入后三" + dashes + "(双击号码框清空)---");
-    QCOMPARE(Text("分组框2"), "输入后二" + dashes + "(双击号码框清空)---");
-    QCOMPARE(Text("分组框3"), "结果显示" + dashes + "(双击结果框复制)---");
-    QCOMPARE(Text("按钮1"), QStringLiteral("后三后二交集"));
-    QCOMPARE(Text("按钮2"), QStringLiteral("提取后三后两位号码"));
+    QCOMPARE(user_.Text("分组框1"), "输入后三" + dashes + "(双击号码框清空)---");
+    QCOMPARE(user_.Text("分组框2"), "输入后二" + dashes + "(双击号码框清空)---");
+    QCOMPARE(user_.Text("分组框3"), "结果显示" + dashes + "(双击结果框复制)---");
+    QCOMPARE(user_.Text("按钮1"), QStringLiteral("后三后二交集"));
+    QCOMPARE(user_.Text("按钮2"), QStringLiteral("提取后三后两位号码"));
     // The counts stay empty until their box first changes.
-    for (const char* label : {"标签1", "标签2", "标签3"}) QCOMPARE(Text(label), QString());
+    for (const char* label : {"标签1", "标签2", "标签3"}) QCOMPARE(user_.Text(label), QString());
   }
 
   void intersect_data() {
@@ -91,7 +77,7 @@ class ThreeTwoToolWindowTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("count");
     QTest::newRow("both empty") << ""
-                                << "" << FullSet() << "计：1000注";
+                                << "" << FullSet(3) << "计：1000注";
     QTest::newRow("123 456 789 with 23 89") << "123 456 789"
                                             << "23 89"
                                             << "123 789"
@@ -122,13 +108,13 @@ class ThreeTwoToolWindowTest : public QObject {
     QFETCH(QString, two);
     QFETCH(QString, result);
     QFETCH(QString, count);
-    Paste("编辑框1", three);
-    Paste("编辑框2", two);
+    user_.Paste("编辑框1", three);
+    user_.Paste("编辑框2", two);
 
-    Click("按钮1");
+    user_.Click("按钮1");
 
-    QCOMPARE(Text("编辑框3"), result);
-    QCOMPARE(Text("标签3"), count);
+    QCOMPARE(user_.Text("编辑框3"), result);
+    QCOMPARE(user_.Text("标签3"), count);
   }
 
   void extract_data() {
@@ -166,45 +152,38 @@ class ThreeTwoToolWindowTest : public QObject {
     QFETCH(QString, rewritten);
     QFETCH(QString, result);
     QFETCH(QString, count);
-    Paste("编辑框1", base);
-    Paste("编辑框2", "77");
-    const QString base_count = Text("标签1");
+    user_.Paste("编辑框1", base);
+    user_.Paste("编辑框2", "77");
+    const QString base_count = user_.Text("标签1");
 
-    Click("按钮2");
+    user_.Click("按钮2");
 
-    QCOMPARE(Text("编辑框1"), rewritten);
-    QCOMPARE(Text("编辑框3"), result);
-    QCOMPARE(Text("标签3"), count);
+    QCOMPARE(user_.Text("编辑框1"), rewritten);
+    QCOMPARE(user_.Text("编辑框3"), result);
+    QCOMPARE(user_.Text("标签3"), count);
     // The rewrite keeps every piece: the base's count stays; the last-two
     // input plays no part.
-    QCOMPARE(Text("标签1"), base_count);
-    QCOMPARE(Text("编辑框2"), QStringLiteral("77"));
+    QCOMPARE(user_.Text("标签1"), base_count);
+    QCOMPARE(user_.Text("编辑框2"), QStringLiteral("77"));
   }
 
   void extractWithoutABaseAsksForOne() {
-    Click("按钮1");
-    QVERIFY(!Text("编辑框3").isEmpty());
-    Message message;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      message.shown = true;
-      message.title = box->windowTitle();
-      message.text = box->text();
-      message.buttons = box->buttons().size();
-      message.result_meanwhile = Text("编辑框3");
-      box->button(QMessageBox::Ok)->click();
+    user_.Click("按钮1");
+    QVERIFY(!user_.Text("编辑框3").isEmpty());
+    qsizetype buttons = 0;
+    QString result_meanwhile;  // the result box while the message is up
+    MessageCatcher catcher([&](const QMessageBox& box) {
+      buttons = box.buttons().size();
+      result_meanwhile = user_.Text("编辑框3");
     });
 
-    Click("按钮2");
+    user_.Click("按钮2");
 
-    QVERIFY(message.shown);
-    QCOMPARE(message.title, QStringLiteral("信息："));
-    QCOMPARE(message.text, QStringLiteral("请输入后三大底"));
-    QCOMPARE(message.buttons, 1);
-    QCOMPARE(message.result_meanwhile, FullSet());
-    QCOMPARE(Text("编辑框3"), QString());
-    QCOMPARE(Text("标签3"), QStringLiteral("计：0注"));
+    QCOMPARE(catcher.messages, QStringList(QStringLiteral("信息：|请输入后三大底")));
+    QCOMPARE(buttons, 1);
+    QCOMPARE(result_meanwhile, FullSet(3));
+    QCOMPARE(user_.Text("编辑框3"), QString());
+    QCOMPARE(user_.Text("标签3"), QStringLiteral("计：0注"));
   }
 
   void countsFollowTyping_data() {
@@ -230,7 +209,7 @@ class ThreeTwoToolWindowTest : public QObject {
     QFETCH(QByteArray, label);
     QFETCH(QStringList, keys);
     QFETCH(QString, count);
-    QWidget* edit = Control(box);
+    QWidget* edit = user_.Control(box);
     for (const QString& key : keys) {
       if (key == u'\n') {
         QTest::keyClick(edit, Qt::Key_Return);
@@ -240,18 +219,18 @@ class ThreeTwoToolWindowTest : public QObject {
         QTest::keyClicks(edit, key);
       }
     }
-    QCOMPARE(Text(label), count);
+    QCOMPARE(user_.Text(label), count);
     // The other input's count has not moved.
-    QCOMPARE(Text(label == "标签1" ? "标签2" : "标签1"), QString());
+    QCOMPARE(user_.Text(label == "标签1" ? "标签2" : "标签1"), QString());
   }
 
   void countsFollowPastesAndWrites() {
     QStringList base;
     for (int n = 0; n < 5000; ++n) base << QStringLiteral("%1").arg(n % 1000, 3, 10, QChar(u'0'));
-    Paste("编辑框1", base.join(QStringLiteral("\r\n")));
-    QCOMPARE(Text("标签1"), QStringLiteral("计：5000注"));
-    SetControlText(Control("编辑框2"), "01,02");
-    QCOMPARE(Text("标签2"), QStringLiteral("计：2注"));
+    user_.Paste("编辑框1", base.join(QStringLiteral("\r\n")));
+    QCOMPARE(user_.Text("标签1"), QStringLiteral("计：5000注"));
+    SetControlText(user_.Control("编辑框2"), "01,02");
+    QCOMPARE(user_.Text("标签2"), QStringLiteral("计：2注"));
   }
 
   void doubleClickEmptiesAnInput_data() {
@@ -267,16 +246,16 @@ class ThreeTwoToolWindowTest : public QObject {
     QFETCH(QByteArray, box);
     QFETCH(QByteArray, label);
     QFETCH(QByteArray, other);
-    Paste("编辑框1", "123 456");
-    Paste("编辑框2", "23");
-    Click("按钮1");
+    user_.Paste("编辑框1", "123 456");
+    user_.Paste("编辑框2", "23");
+    user_.Click("按钮1");
 
-    DoubleClick(box);
+    user_.DoubleClick(box);
 
-    QCOMPARE(Text(box), QString());
-    QCOMPARE(Text(label), QStringLiteral("计：0注"));
-    QVERIFY(!Text(other).isEmpty());
-    QCOMPARE(Text("编辑框3"), QStringLiteral("123"));
+    QCOMPARE(user_.Text(box), QString());
+    QCOMPARE(user_.Text(label), QStringLiteral("计：0注"));
+    QVERIFY(!user_.Text(other).isEmpty());
+    QCOMPARE(user_.Text("编辑框3"), QStringLiteral("123"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   }
 
@@ -291,40 +270,19 @@ class ThreeTwoToolWindowTest : public QObject {
   void doubleClickCopiesTheResult() {
     QFETCH(QString, three);
     QFETCH(QString, copied);
-    Paste("编辑框1", three);
-    Click("按钮1");
+    user_.Paste("编辑框1", three);
+    user_.Click("按钮1");
 
-    DoubleClick("编辑框3");
+    user_.DoubleClick("编辑框3");
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QCOMPARE(Text("编辑框3"), copied);
-    QCOMPARE(Text("编辑框1"), three);
+    QCOMPARE(user_.Text("编辑框3"), copied);
+    QCOMPARE(user_.Text("编辑框1"), three);
   }
 
  private:
-  QWidget* Control(const QByteArray& name) const {
-    return window_->findChild<QWidget*>(QString::fromUtf8(name));
-  }
-
-  QString Text(const QByteArray& name) const {
-    return QString::fromStdString(ControlText(Control(name)));
-  }
-
-  // Puts `text` into an input box as a user pastes it.
-  void Paste(const QByteArray& box, const QString& text) {
-    if (text.isEmpty()) return;
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(Control(box), Qt::Key_V, Qt::ControlModifier);
-    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-  }
-
-  void Click(const QByteArray& button) { QTest::mouseClick(Control(button), Qt::LeftButton); }
-
-  void DoubleClick(const QByteArray& box) {
-    QTest::mouseDClick(qobject_cast<QPlainTextEdit*>(Control(box))->viewport(), Qt::LeftButton);
-  }
-
   std::unique_ptr<ThreeTwoToolWindow> window_;
+  FormUser user_;
 };
 
 QTEST_MAIN(ThreeTwoToolWindowTest)

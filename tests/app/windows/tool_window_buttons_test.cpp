@@ -3,13 +3,14 @@
 // restored; closing the main window closes them.
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "app/windows/main_window.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::gui::MainWindow;
+using shrink::test_support::FormUser;
 
 namespace {
 
@@ -91,9 +92,7 @@ class ToolWindowButtonsTest : public QObject {
   }
 
  private:
-  void Click(const QByteArray& button) {
-    QTest::mouseClick(main_->findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
-  }
+  void Click(const QByteArray& button) { FormUser(main_.get()).Click(button); }
 
   std::unique_ptr<MainWindow> main_;
 };
