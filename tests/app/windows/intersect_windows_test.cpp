@@ -73,11 +73,7 @@ class IntersectWindowsTest : public QObject {
     QCOMPARE(RowMismatch(window_.get(), FormOf(tool)[row]), QString());
   }
 
-  void formHoldsExactlyItsTable_data() {
-    QTest::addColumn<Tool>("tool");
-    QTest::newRow("后三") << Tool::kLastThree;
-    QTest::newRow("后二") << Tool::kLastTwo;
-  }
+  void formHoldsExactlyItsTable_data() { EachTool(); }
   void formHoldsExactlyItsTable() {
     QFETCH(Tool, tool);
     Open(tool);
@@ -197,11 +193,7 @@ class IntersectWindowsTest : public QObject {
     QCOMPARE(user_.Text("标签1"), QStringLiteral("计100注"));
   }
 
-  void clearAllEmptiesOnlyTheBases_data() {
-    QTest::addColumn<Tool>("tool");
-    QTest::newRow("后三") << Tool::kLastThree;
-    QTest::newRow("后二") << Tool::kLastTwo;
-  }
+  void clearAllEmptiesOnlyTheBases_data() { EachTool(); }
   void clearAllEmptiesOnlyTheBases() {
     QFETCH(Tool, tool);
     Open(tool);
@@ -221,11 +213,7 @@ class IntersectWindowsTest : public QObject {
     QCOMPARE(user_.Text("编辑框5"), FullSet(tool == Tool::kLastThree ? 3 : 2));
   }
 
-  void doubleClicksAndTypingDoNothingElse_data() {
-    QTest::addColumn<Tool>("tool");
-    QTest::newRow("后三") << Tool::kLastThree;
-    QTest::newRow("后二") << Tool::kLastTwo;
-  }
+  void doubleClicksAndTypingDoNothingElse_data() { EachTool(); }
   void doubleClicksAndTypingDoNothingElse() {
     QFETCH(Tool, tool);
     Open(tool);
@@ -246,6 +234,13 @@ class IntersectWindowsTest : public QObject {
   }
 
  private:
+  // One row for each of the two windows.
+  static void EachTool() {
+    QTest::addColumn<Tool>("tool");
+    QTest::newRow("后三") << Tool::kLastThree;
+    QTest::newRow("后二") << Tool::kLastTwo;
+  }
+
   void Open(Tool tool) {
     window_ = MakeWindow(tool);
     user_ = FormUser(window_.get());
