@@ -1,5 +1,5 @@
 // How much each kind of condition box holds. The windows enforce these on
-// typing and pasting; a scheme file must respect them too, so that a loaded
+// typing and pasting; a scheme file must keep within them too, so that a loaded
 // scheme shows exactly what it says.
 #pragma once
 
