@@ -23,6 +23,7 @@
 #include "app/windows/failure_histogram.h"
 #include "app/windows/main_window.h"
 #include "filters/panels.h"
+#include "tests/support/qt/form_user.h"
 
 using shrink::ToleranceSettings;
 using shrink::gui::ControlText;
@@ -30,15 +31,16 @@ using shrink::gui::FailureHistogram;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
 using shrink::gui::StatisticsWindow;
+using shrink::test_support::BoxName;
+using shrink::test_support::FindControl;
+using shrink::test_support::FormUser;
 
 // Condition boxes of the main window (编辑框N) and their texts, in order.
 using Conditions = QList<QPair<int, QString>>;
 
 namespace {
 
-QWidget* Box(const QWidget* form, int box) {
-  return form->findChild<QWidget*>(QStringLiteral("编辑框%1").arg(box));
-}
+QWidget* Box(const QWidget* form, int box) { return FindControl(form, BoxName(box)); }
 
 void Fill(const QWidget* form, const Conditions& conditions) {
   for (const auto& [box, text] : conditions) SetControlText(Box(form, box), text.toStdString());
@@ -158,7 +160,7 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(MarkedBars(window_.get()), QList<int>{});
     QCOMPARE(Named<QLabel>(window_.get(), "容错结果的注数")->text(), count);
     // Nothing ticked: the window's result is the panel's own run.
-    main_->findChild<QPushButton*>(width == 3 ? "按钮3" : "按钮1")->click();
+    FormUser(main_.get()).Click(width == 3 ? "按钮3" : "按钮1");
     QCOMPARE(ControlText(Result()), ControlText(Box(main_.get(), width == 3 ? 46 : 33)));
   }
 
