@@ -1,5 +1,8 @@
-// What a double-click does to an edit box (form_table.h says which kinds).
+// What a double-click does to an edit box (form_table.h says which kinds),
+// and the undoable rewrite a loaded scheme makes of a condition box.
 #pragma once
+
+#include <string_view>
 
 class QWidget;
 
@@ -13,5 +16,11 @@ void ClearBoxOnDoubleClick(QWidget* box);
 // Puts the box's text on the clipboard as plain text (the empty text too);
 // the box is not changed.
 void CopyBoxOnDoubleClick(const QWidget* box);
+
+// Replaces the whole text of an edit box with `text` (UTF-8, a line break
+// "\r\n" as control_text.h reads it) as one edit of its own, so Ctrl+Z in the
+// box brings the earlier text back, whatever was typed before it. The text
+// must fit the box (a one-line box takes no line break).
+void ReplaceBoxText(QWidget* box, std::string_view text);
 
 }  // namespace shrink::gui

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/toolkit/box_actions.h"
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
@@ -88,6 +89,37 @@ class BoxActionsTest : public QObject {
     QTest::keyClick(clicked, Qt::Key_Z, Qt::ControlModifier);
 
     QCOMPARE(ControlText(clicked), typed);
+  }
+
+  // A loaded scheme rewrites condition boxes; Ctrl+Z must give back what the
+  // user had typed, not an empty box nor an older text.
+  void replacedTextCanBeUndone_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("digit box") << QByteArray("编辑框1") << QByteArray("135") << QByteArray("135");
+    QTest::newRow("digit box emptied") << QByteArray("编辑框1") << QByteArray("") << QByteArray("");
+    QTest::newRow("bold-group box") << QByteArray("编辑框35") << QByteArray("123456=123")
+                                    << QByteArray("123456=123");
+    QTest::newRow("list box, every kind of line break")
+        << QByteArray("编辑框42") << QByteArray("001\r\n002\r003\n004") << QByteArray("001\r\n002\r\n003\r\n004");
+    QTest::newRow("list box emptied") << QByteArray("编辑框42") << QByteArray("") << QByteArray("");
+  }
+  void replacedTextCanBeUndone() {
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QByteArray, shown);
+    QWidget* edited = Box(box.constData());
+    QTest::keyClicks(edited, "7");
+    const std::string typed = ControlText(edited);
+    QSignalSpy changes(edited, TextChangedSignal(edited));
+
+    shrink::gui::ReplaceBoxText(edited, replacement.toStdString());
+    QCOMPARE(ControlText(edited), shown.toStdString());
+    QVERIFY(changes.count() >= 1);
+    QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(ControlText(edited), typed);
   }
 
   void emptyBoxStillSignals() {
