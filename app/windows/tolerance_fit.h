@@ -1,0 +1,17 @@
+// Tolerance settings (容错) kept while the conditions change: a scheme may be
+// saved or a statistics window reopened after boxes were emptied, and the
+// settings must then still hold for the conditions filled now.
+#pragma once
+
+#include "analysis/condition_analysis.h"
+#include "filters/panels.h"
+
+namespace shrink::gui {
+
+// `settings` for the panel's conditions as `texts` fill them: the ticked keys
+// that are filled, in run order and once each; max at most the number ticked
+// and min at most max, neither below 0. The result passes ToleranceError.
+[[nodiscard]] ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
+                                             const ToleranceSettings& settings);
+
+}  // namespace shrink::gui
