@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/windows/recent_schemes.h"
-#include "scratch_settings.h"
+#include "tests/support/scratch_settings.h"
 
 using shrink::gui::ForgetScheme;
 using shrink::gui::RecentSchemes;

@@ -1,0 +1,84 @@
+#include "app/windows/condition_counts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/windows/form_boxes.h"
+#include "app/toolkit/form_builder.h"
+#include "numbers/number_list.h"
+
+namespace shrink::gui {
+namespace {
+
+// The form's boxes, keeping the text of each box the run reads: the counts
+// are then of exactly what the run used, and no box is read twice (a box of
+// a million lines takes a tenth of a second to read).
+class RecordingBoxes final : public Boxes {
+ public:
+  explicit RecordingBoxes(Boxes& form) : form_(form) {}
+
+  std::string Text(int box) const override {
+    std::string text = form_.Text(box);
+    read_[box] = text;
+    return text;
+  }
+  void SetText(int box, std::string_view text) override { form_.SetText(box, text); }
+
+  // The panel's condition boxes that read filled, by key.
+  [[nodiscard]] ConditionTexts ConditionsRead(const Panel& panel) const {
+    ConditionTexts texts;
+    for (const PipelineStep& step : panel.steps) {
+      const auto read = read_.find(step.box);
+      if (read != read_.end() && !read->second.empty()) texts.emplace(step.key, read->second);
+    }
+    return texts;
+  }
+
+ private:
+  Boxes& form_;
+  mutable std::map<int, std::string> read_;
+};
+
+QWidget* ConditionBox(const QWidget* form, const PipelineStep& step) {
+  return FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+}
+
+}  // namespace
+
+QString ConditionCountsTip(const ConditionCounts& counts) {
+  return QStringLiteral("单独排除 %1 注 · 顺序排除 %2 注 · 唯一排除 %3 注")
+      .arg(counts.alone)
+      .arg(counts.in_order)
+      .arg(counts.only);
+}
+
+void ShrinkWithCounts(QWidget* form, const Panel& panel) {
+  FormBoxes form_boxes(form);
+  RecordingBoxes boxes(form_boxes);
+  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+
+  const std::vector<FilledCondition> filled = FilledConditions(panel, boxes.ConditionsRead(panel));
+  const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
+  std::map<std::string_view, QString> tips;
+  for (const ConditionCounts& counts : statistics.conditions) {
+    tips.emplace(counts.key, ConditionCountsTip(counts));
+  }
+  for (const PipelineStep& step : panel.steps) {
+    const auto tip = tips.find(step.key);
+    ConditionBox(form, step)->setToolTip(tip == tips.end() ? QString() : tip->second);
+  }
+}
+
+void DropCountsTipWhenEmpty(QWidget* box) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+    if (line->text().isEmpty()) box->setToolTip({});
+  } else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(box)) {
+    if (edit->document()->isEmpty()) box->setToolTip({});
+  }
+}
+
+}  // namespace shrink::gui

@@ -1,0 +1,27 @@
+// What a run did with each condition of a panel, told in the tooltip of the
+// condition's box after "缩水": "单独排除 N 注 · 顺序排除 M 注 · 唯一排除 K 注".
+#pragma once
+
+#include <QString>
+
+#include "analysis/condition_analysis.h"
+#include "filters/panels.h"
+
+class QWidget;
+
+namespace shrink::gui {
+
+// The tooltip of a condition box after a run.
+[[nodiscard]] QString ConditionCountsTip(const ConditionCounts& counts);
+
+// Runs the panel on the form as its "缩水" does (result and count boxes
+// written), then gives each condition box the run applied the tooltip of its
+// counts and takes the tooltip from the panel's other condition boxes. The
+// counts come from the very texts the run read, each box read once.
+void ShrinkWithCounts(QWidget* form, const Panel& panel);
+
+// Takes the tooltip from the box when it is empty, as a box emptied since
+// the last run no longer has counts. Cheap for a box of any size.
+void DropCountsTipWhenEmpty(QWidget* box);
+
+}  // namespace shrink::gui

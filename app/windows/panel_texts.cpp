@@ -1,0 +1,27 @@
+#include "app/windows/panel_texts.h"
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "app/toolkit/box_actions.h"
+#include "app/toolkit/control_text.h"
+#include "app/windows/form_boxes.h"
+#include "app/toolkit/form_builder.h"
+
+namespace shrink::gui {
+
+ConditionTexts ReadPanelTexts(const QWidget* form, const Panel& panel) {
+  return ReadConditionTexts(panel, FormBoxes(form));
+}
+
+void ShowPanelTexts(QWidget* form, const Panel& panel, const ConditionTexts& texts) {
+  for (const PipelineStep& step : panel.steps) {
+    QWidget* box = FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+    const auto text = texts.find(step.key);
+    const std::string_view wanted = text == texts.end() ? std::string_view() : text->second;
+    if (ControlText(box) != wanted) ReplaceBoxText(box, wanted);
+  }
+}
+
+}  // namespace shrink::gui
