@@ -1,24 +1,57 @@
 #include "app/windows/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QList>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
 
+#include "app/toolkit/context_menu_filter.h"
+#include "app/toolkit/file_drop_filter.h"
 #include "app/toolkit/form_builder.h"
+#include "app/toolkit/message_box.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
 #include "app/toolkit/top_level_window.h"
+#include "app/windows/condition_counts.h"
 #include "app/windows/form_boxes.h"
 #include "app/windows/intersect_windows.h"
 #include "app/windows/main_window_form.h"
+#include "app/windows/panel_texts.h"
+#include "app/windows/recent_schemes.h"
 #include "app/windows/three_two_tool_window.h"
+#include "app/windows/tolerance_fit.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "schemes/scheme.h"
 
 namespace shrink::gui {
 namespace {
+
+// The group box of each panel of kPanels, in the same order.
+constexpr std::array<const char*, 2> kPanelGroups{"分组框1", "分组框2"};
+
+// The title of every message the window shows.
+constexpr std::string_view kMessageTitle = "信息：";
+
+// Any .json file dropped on the window is taken for a scheme, as the open
+// dialog lists any .json file.
+const QString kDroppedSchemeSuffix = QStringLiteral(".json");
+
+const QString kResultBoxTip =
+    QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案");
 
 QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
 
@@ -37,18 +70,56 @@ QStringList TabOrder() {
   return order;
 }
 
+// Every edit box inside `widget`, one-line and multi-line.
+QList<QWidget*> EditBoxes(const QWidget* widget) {
+  QList<QWidget*> boxes;
+  for (QLineEdit* box : widget->findChildren<QLineEdit*>()) boxes << box;
+  for (QPlainTextEdit* box : widget->findChildren<QPlainTextEdit*>()) boxes << box;
+  return boxes;
+}
+
+// A window-wide shortcut whose action the panels' menus show with its keys.
+QAction* AddShortcut(QWidget* window, const char* object_name, const QString& text,
+                     const QKeySequence& keys) {
+  auto* action = new QAction(text, window);
+  action->setObjectName(QString::fromUtf8(object_name));
+  action->setShortcut(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+// The file name as the operating system takes it, whatever its characters.
+std::filesystem::path FilePath(const QString& file) {
+  return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
+    : QWidget(parent), prompts_(std::move(prompts)) {
   EnableThemedLook();
   BuildForm(this, kMainWindowForm);
   SetTabOrder(this, TabOrder());
   SetUpFixedWindow(this, kMainWindowFrame);
   setWindowIcon(ProgramIcon());
+  setAcceptDrops(true);
 
-  const auto button = [this](const char* name) {
-    return findChild<QPushButton*>(QString::fromUtf8(name));
-  };
+  save_scheme_ = AddShortcut(this, "保存方案", QStringLiteral("保存方案…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  for (const char* result : {"编辑框46", "编辑框33"}) FormControl(this, result)->setToolTip(kResultBoxTip);
+
+  const AddMenuActions add_panel_actions = [this](QMenu* menu) { AddPanelActions(menu); };
+  for (const char* group : kPanelGroups) {
+    QWidget* panel = FormControl(this, group);
+    ContextMenuFilter::Install(panel, add_panel_actions);
+    for (QWidget* box : EditBoxes(panel)) ContextMenuFilter::Install(box, add_panel_actions);
+  }
+  const auto open_dropped = [this](const QString& file) { OpenScheme(file); };
+  FileDropFilter::Install(this, kDroppedSchemeSuffix, open_dropped);
+  for (QWidget* box : EditBoxes(this)) FileDropFilter::Install(box, kDroppedSchemeSuffix, open_dropped);
+
+  const auto button = [this](const char* name) { return FormControl<QPushButton>(this, name); };
   connect(button("按钮3"), &QPushButton::clicked, this, &MainWindow::ShrinkLastThree);
   connect(button("按钮4"), &QPushButton::clicked, this, &MainWindow::ClearLastThree);
   connect(button("按钮1"), &QPushButton::clicked, this, &MainWindow::ShrinkLastTwo);
@@ -59,6 +130,37 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
           [this] { OpenToolWindow(last_two_intersect_); });
   connect(button("按钮7"), &QPushButton::clicked, this,
           [this] { OpenToolWindow(three_two_tool_); });
+  connect(save_scheme_, &QAction::triggered, this, &MainWindow::SaveScheme);
+  connect(open_scheme_, &QAction::triggered, this, &MainWindow::AskAndOpenScheme);
+  for (const Panel* panel : kPanels) {
+    for (const PipelineStep& step : panel->steps) {
+      QWidget* box = FormControl(this, BoxName(step.box).toUtf8().constData());
+      if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        connect(line, &QLineEdit::textChanged, this, [box] { DropCountsTipWhenEmpty(box); });
+      } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        connect(text, &QPlainTextEdit::textChanged, this, [box] { DropCountsTipWhenEmpty(box); });
+      }
+    }
+  }
+}
+
+bool MainWindow::OpenScheme(const QString& file) {
+  Scheme scheme;
+  try {
+    scheme = LoadSchemeFile(FilePath(file));
+  } catch (const SchemeError& error) {
+    ShowMessage(this, kMessageTitle, error.what());
+    return false;
+  }
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    const auto held = scheme.panels.find(kPanels[i]->name);
+    if (held == scheme.panels.end()) continue;
+    ShowPanelTexts(this, *kPanels[i], held->second.texts);
+    tolerances_[i] = held->second.tolerance.value_or(ToleranceSettings{});
+  }
+  current_scheme_ = QFileInfo(file).absoluteFilePath();
+  RememberScheme(file);
+  return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -69,24 +171,80 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void MainWindow::ShrinkLastThree() {
-  FormBoxes boxes(this);
-  shrink::ShrinkLastThree(boxes);
-}
+void MainWindow::ShrinkLastThree() { ShrinkWithCounts(this, kLastThreePanel); }
 
 void MainWindow::ClearLastThree() {
   FormBoxes boxes(this);
   shrink::ClearLastThree(boxes);
 }
 
-void MainWindow::ShrinkLastTwo() {
-  FormBoxes boxes(this);
-  shrink::ShrinkLastTwo(boxes);
-}
+void MainWindow::ShrinkLastTwo() { ShrinkWithCounts(this, kLastTwoPanel); }
 
 void MainWindow::ClearLastTwo() {
   FormBoxes boxes(this);
   shrink::ClearLastTwo(boxes);
+}
+
+void MainWindow::SaveScheme() {
+  const QString proposed = current_scheme_.isEmpty()
+                               ? QDir(SchemeFolder()).filePath(QStringLiteral("方案") + kSchemeSuffix)
+                               : current_scheme_;
+  const QString file = prompts_.save_path(this, proposed);
+  if (file.isEmpty()) return;
+  Scheme scheme;
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    PanelScheme& held = scheme.panels[std::string(kPanels[i]->name)];
+    held.texts = ReadPanelTexts(this, *kPanels[i]);
+    ToleranceSettings tolerance = FitTolerance(*kPanels[i], held.texts, tolerances_[i]);
+    if (!tolerance.ticked.empty()) held.tolerance = std::move(tolerance);
+  }
+  try {
+    SaveSchemeFile(FilePath(file), scheme);
+  } catch (const SchemeError& error) {
+    ShowMessage(this, kMessageTitle, error.what());
+    return;
+  }
+  current_scheme_ = QFileInfo(file).absoluteFilePath();
+  RememberScheme(file);
+}
+
+void MainWindow::AskAndOpenScheme() {
+  const QString file = prompts_.open_path(this, SchemeFolder());
+  if (!file.isEmpty()) OpenScheme(file);
+}
+
+void MainWindow::OpenRecentScheme(const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    ForgetScheme(file);
+    const QString text = QStringLiteral("方案文件已不存在，已从最近方案中移除：\n%1")
+                             .arg(QDir::toNativeSeparators(file));
+    ShowMessage(this, kMessageTitle, text.toStdString());
+    return;
+  }
+  OpenScheme(file);
+}
+
+QString MainWindow::SchemeFolder() const {
+  if (!current_scheme_.isEmpty()) return QFileInfo(current_scheme_).absolutePath();
+  const QStringList recent = RecentSchemes();
+  if (!recent.isEmpty()) return QFileInfo(recent.front()).absolutePath();
+  return QDir::homePath();
+}
+
+void MainWindow::AddPanelActions(QMenu* menu) {
+  menu->addAction(save_scheme_);
+  menu->addAction(open_scheme_);
+  QMenu* recent = menu->addMenu(QStringLiteral("最近方案"));
+  const QStringList files = RecentSchemes();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    // "&" would mark a mnemonic; a file name shows it as it is.
+    QString shown = QDir::toNativeSeparators(files[i]);
+    shown.replace(u'&', QStringLiteral("&&"));
+    QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    const QString file = files[i];
+    connect(entry, &QAction::triggered, this, [this, file] { OpenRecentScheme(file); });
+  }
+  recent->setEnabled(!files.isEmpty());
 }
 
 }  // namespace shrink::gui

@@ -1,11 +1,23 @@
 // The main window: the last-three and last-two condition panels, their runs,
-// and the buttons down the right edge that open the tool windows.
+// and the buttons down the right edge that open the tool windows. Beyond the
+// form, which stays as it is: scheme files (方案) saved and opened with
+// Ctrl+S and Ctrl+O, from a panel's right-click menu, by a drop on the window
+// or from the command line; and after each run the counts of every filled
+// condition in its box's tooltip.
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <array>
 
+#include "analysis/condition_analysis.h"
+#include "app/windows/scheme_prompts.h"
+#include "filters/panels.h"
+
+class QAction;
 class QCloseEvent;
+class QMenu;
 
 namespace shrink::gui {
 
@@ -18,8 +30,13 @@ class MainWindow : public QWidget {
 
  public:
   // Builds the form of main_window_form.h in the program's themed look. The
-  // caller shows it (ShowCentred).
-  explicit MainWindow(QWidget* parent = nullptr);
+  // caller shows it (ShowCentred). `prompts` asks for the paths of schemes.
+  explicit MainWindow(SchemePrompts prompts = FileDialogPrompts(), QWidget* parent = nullptr);
+
+  // Loads the scheme file into the condition boxes of each panel it holds;
+  // the other boxes stay as they are. A file the engine refuses changes
+  // nothing and its message is shown over the window. True when loaded.
+  bool OpenScheme(const QString& file);
 
  protected:
   // Closing the main window closes the tool windows it opened: the program
@@ -31,6 +48,23 @@ class MainWindow : public QWidget {
   void ClearLastThree();
   void ShrinkLastTwo();
   void ClearLastTwo();
+
+  void SaveScheme();
+  void AskAndOpenScheme();
+  // A file of the recent list; one that has gone leaves the list, with a message.
+  void OpenRecentScheme(const QString& file);
+  // The folder the file dialogs start in.
+  [[nodiscard]] QString SchemeFolder() const;
+  // The panel's actions at the foot of its right-click menus.
+  void AddPanelActions(QMenu* menu);
+
+  SchemePrompts prompts_;
+  QAction* save_scheme_;
+  QAction* open_scheme_;
+  // The scheme file last saved or opened here, proposed by the next save.
+  QString current_scheme_;
+  // Per panel of kPanels: the tolerance a scheme gave it, for the next save.
+  std::array<ToleranceSettings, 2> tolerances_;
 
   // The tool windows while they are open; each empties when its window closes.
   QPointer<LastThreeIntersectWindow> last_three_intersect_;

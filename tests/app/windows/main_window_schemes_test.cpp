@@ -1,0 +1,468 @@
+// Scheme files (方案) in the main window: saved with Ctrl+S and opened with
+// Ctrl+O through the same code the file dialogs use, from the recent list,
+// by a drop on the window; a refused file changes nothing; Ctrl+Z takes back
+// what a load wrote into a box.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <map>
+#include <memory>
+
+#include "app/toolkit/control_text.h"
+#include "app/windows/main_window.h"
+#include "app/windows/recent_schemes.h"
+#include "tests/support/main_window_boxes.h"
+#include "tests/support/qt/message_catcher.h"
+#include "tests/support/scratch_settings.h"
+
+using shrink::gui::ControlText;
+using shrink::gui::MainWindow;
+using shrink::gui::RecentSchemes;
+using shrink::gui::SchemePrompts;
+using shrink::gui::SetControlText;
+using shrink::test_support::MessageCatcher;
+
+// Condition boxes and their texts.
+using Conditions = std::map<int, QString>;
+Q_DECLARE_METATYPE(Conditions)
+
+namespace {
+
+constexpr char kHeader[] = R"("format": "numshrink-scheme", "version": 1)";
+
+QByteArray SchemeJson(const char* body) {
+  return QByteArray("{") + kHeader + (*body != '\0' ? ", " : "") + body + "}";
+}
+
+QJsonObject ReadJson(const QString& file) {
+  QFile read(file);
+  if (!read.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(read.readAll()).object();
+}
+
+// Where a right-click or a drop on `box` lands: a multi-line box takes the
+// mouse in its viewport.
+QWidget* MouseTarget(QWidget* box) {
+  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->viewport();
+  return box;
+}
+
+// The menu a right-click on `widget` shows; the caller closes it.
+QMenu* RightClick(QWidget* widget) {
+  QWidget* target = MouseTarget(widget);
+  const QPoint pos(3, 3);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+  QApplication::sendEvent(target, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* Submenu(const QMenu& menu, const QString& title) {
+  for (const QAction* action : menu.actions()) {
+    if (action->menu() != nullptr && action->text() == title) return action->menu();
+  }
+  return nullptr;
+}
+
+// Drags one file from a file manager onto `target` and drops it there.
+void DropFile(QWidget* target, const QString& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  data.setText(QUrl::fromLocalFile(file).toString());
+  const QPoint pos(3, 3);
+  QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+class MainWindowSchemesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ScratchSettings::Clear();
+    folder_ = std::make_unique<QTemporaryDir>();
+    save_answer_.clear();
+    open_answer_.clear();
+    proposed_.clear();
+    folders_.clear();
+    SchemePrompts prompts{
+        [this](QWidget*, const QString& proposed) {
+          proposed_ << proposed;
+          return save_answer_;
+        },
+        [this](QWidget*, const QString& folder) {
+          folders_ << folder;
+          return open_answer_;
+        }};
+    window_ = std::make_unique<MainWindow>(prompts);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    window_.reset();
+  }
+
+  void roundTrip_data() {
+    QTest::addColumn<Conditions>("conditions");
+    QTest::addColumn<QJsonObject>("lastThree");
+    QTest::addColumn<QJsonObject>("lastTwo");
+    QTest::newRow("nothing filled") << Conditions{} << QJsonObject{} << QJsonObject{};
+    QTest::newRow("one box of each kind in both panels")
+        << Conditions{{1, "1"}, {35, "123456=123"}, {42, "001\r\n102 103\r\n199"}, {19, "1"}, {31, "12"}}
+        << QJsonObject{{"定胆码", "1"}, {"胆组①", "123456=123"}, {"保留直选大底", "001\r\n102 103\r\n199"}}
+        << QJsonObject{{"保留胆码", "1"}, {"保留组选单式", "12"}};
+    QTest::newRow("a space and a lone line break take part as they are")
+        << Conditions{{2, " "}, {43, "\r\n"}, {30, "\r\n"}}
+        << QJsonObject{{"通杀码", " "}, {"删除直选大底", "\r\n"}} << QJsonObject{{"删除直选单式", "\r\n"}};
+    QTest::newRow("the last box of each panel")
+        << Conditions{{45, "99"}, {32, "00"}} << QJsonObject{{"删除后三两码", "99"}}
+        << QJsonObject{{"删除组选单式", "00"}};
+  }
+  void roundTrip() {
+    QFETCH(Conditions, conditions);
+    QFETCH(QJsonObject, lastThree);
+    QFETCH(QJsonObject, lastTwo);
+    for (const auto& [box, text] : conditions) SetControlText(Box(box), text.toStdString());
+    Click("按钮3");
+    Click("按钮1");
+    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
+    save_answer_ = folder_->filePath("方案 1.numshrink.json");
+
+    QTest::keyClick(Box(1), Qt::Key_S, Qt::ControlModifier);
+
+    const QJsonObject saved = ReadJson(save_answer_);
+    QCOMPARE(saved.value("format").toString(), QStringLiteral("numshrink-scheme"));
+    QCOMPARE(saved.value("last_three").toObject(), lastThree);
+    QCOMPARE(saved.value("last_two").toObject(), lastTwo);
+
+    FillEveryMainWindowBox(window_.get());
+    open_answer_ = save_answer_;
+    QTest::keyClick(Box(19), Qt::Key_O, Qt::ControlModifier);
+    for (const int box : MainWindowConditionBoxes()) QCOMPARE(Text(box), before.at(box));
+    Click("按钮3");
+    Click("按钮1");
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
+    QCOMPARE(RecentSchemes(), QStringList{save_answer_});
+  }
+
+  void loadSetsOnlyThePanelsItHolds_data() {
+    QTest::addColumn<QByteArray>("scheme");
+    QTest::addColumn<Conditions>("changed");  // every other box keeps its text
+    Conditions three_emptied;
+    for (const int box : MainWindowConditionBoxes()) {
+      if (box < 19 || box > 32) three_emptied[box] = "";
+    }
+    Conditions two_emptied;
+    for (int box = 19; box <= 32; ++box) two_emptied[box] = "";
+    Conditions three_set = three_emptied;
+    three_set[3] = "5";
+    three_set[44] = "12\r\n34";
+    QTest::newRow("last-three") << SchemeJson(R"("last_three": {"定百位": "5", "保留后三两码": "12\r\n34"})")
+                                << three_set;
+    QTest::newRow("last-three, empty") << SchemeJson(R"("last_three": {})") << three_emptied;
+    Conditions two_set = two_emptied;
+    two_set[28] = "0";
+    QTest::newRow("last-two") << SchemeJson(R"("last_two": {"删除跨度": "0"})") << two_set;
+    Conditions both = three_emptied;
+    both.insert(two_emptied.begin(), two_emptied.end());
+    both[1] = "7";
+    QTest::newRow("both") << SchemeJson(R"("last_three": {"定胆码": "7"}, "last_two": {})") << both;
+    QTest::newRow("neither") << SchemeJson("") << Conditions{};
+  }
+  void loadSetsOnlyThePanelsItHolds() {
+    QFETCH(QByteArray, scheme);
+    QFETCH(Conditions, changed);
+    FillEveryMainWindowBox(window_.get());
+    std::map<int, QString> expected = AllMainWindowBoxTexts(window_.get());
+    for (const auto& [box, text] : changed) expected[box] = text;
+    MessageCatcher catcher;
+
+    QVERIFY(window_->OpenScheme(Write("a.numshrink.json", scheme)));
+
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), expected);
+    QCOMPARE(catcher.messages, QStringList());
+  }
+
+  void refusedSchemeChangesNothing_data() {
+    QTest::addColumn<QByteArray>("scheme");  // null: no file at all
+    QTest::newRow("no such file") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray(R"({"format": "numshrink-scheme", "version": 1,)");
+    QTest::newRow("not UTF-8") << SchemeJson("\"last_three\": {\"定胆码\": \"\xff\"}");
+    QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
+    QTest::newRow("a newer version") << QByteArray(R"({"format": "numshrink-scheme", "version": 2})");
+    QTest::newRow("a misspelt key") << SchemeJson(R"("last_three": {"定胆吗": "1"})");
+    QTest::newRow("a key of the other panel") << SchemeJson(R"("last_two": {"定胆码": "1"})");
+    QTest::newRow("a number for a text") << SchemeJson(R"("last_two": {"保留胆码": 5})");
+    QTest::newRow("a digit box past ten characters")
+        << SchemeJson(R"("last_three": {"定胆码": "12345678901"})");
+    QTest::newRow("a line break in a one-line box")
+        << SchemeJson(R"("last_three": {"胆组①": "123=1\r\n"})");
+    QTest::newRow("a tick of an empty condition")
+        << SchemeJson(R"("last_three": {"定胆码": "1"}, )"
+                      R"("tolerance": {"last_three": {"conditions": ["通杀码"], "min": 0, "max": 1}})");
+    QTest::newRow("first panel right, second wrong: nothing half-loaded")
+        << SchemeJson(R"("last_three": {"定胆码": "1"}, "last_two": {"保留胆码": "1", "x": "2"})");
+  }
+  void refusedSchemeChangesNothing() {
+    QFETCH(QByteArray, scheme);
+    const QString file = scheme.isNull() ? folder_->filePath("gone.numshrink.json")
+                                         : Write("bad.numshrink.json", scheme);
+    shrink::gui::RememberScheme(QStringLiteral("/earlier.numshrink.json"));
+    FillEveryMainWindowBox(window_.get());
+    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
+    open_answer_ = file;
+    MessageCatcher catcher;
+
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")), qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().contains(QFileInfo(file).fileName()), qPrintable(catcher.messages.front()));
+    QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
+    // The boxes still undo only what the user did before.
+    QTest::keyClick(Box(1), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(1), before.at(1));
+  }
+
+  void ctrlZTakesBackWhatALoadWrote_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("typed digits replaced") << 1 << "3" << "12";
+    QTest::newRow("a pasted base replaced") << 42 << "999" << "001\r\n002";
+    QTest::newRow("an empty box filled") << 36 << "12=1" << "";
+    QTest::newRow("a box the scheme lacks emptied") << 5 << "" << "7";
+    QTest::newRow("a last-two box") << 29 << "" << "05 50";
+  }
+  void ctrlZTakesBackWhatALoadWrote() {
+    QFETCH(int, box);
+    QFETCH(QString, loaded);
+    QFETCH(QString, undone);
+    QTest::keyClicks(Box(1), "12");
+    QTest::keyClicks(Box(5), "7");
+    Paste(42, "001\n002");
+    Paste(29, "05 50");
+    const QString scheme = Write("a.numshrink.json",
+                                 SchemeJson(R"("last_three": {"定胆码": "3", "胆组②": "12=1", "保留直选大底": "999"},)"
+                                            R"( "last_two": {})"));
+
+    QVERIFY(window_->OpenScheme(scheme));
+    QCOMPARE(Text(box), loaded);
+    QTest::keyClick(Box(box), Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(Text(box), undone);
+  }
+
+  void aBoxTheLoadLeavesAsItWasKeepsItsUndo() {
+    QTest::keyClicks(Box(2), "4");
+    QVERIFY(window_->OpenScheme(Write("a.numshrink.json", SchemeJson(R"("last_three": {"通杀码": "4"})"))));
+    QTest::keyClick(Box(2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text(2), QString());
+  }
+
+  void toleranceOfALoadedSchemeIsSavedAgain() {
+    const QString scheme = Write(
+        "a.numshrink.json",
+        SchemeJson(R"("last_three": {"定胆码": "1", "杀百位": "2"}, )"
+                   R"("tolerance": {"last_three": {"conditions": ["杀百位", "定胆码"], "min": 1, "max": 2}})"));
+    QVERIFY(window_->OpenScheme(scheme));
+    save_answer_ = folder_->filePath("b.numshrink.json");
+
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadJson(save_answer_).value("tolerance").toObject().value("last_three").toObject(),
+             (QJsonObject{{"conditions", QJsonArray{"定胆码", "杀百位"}}, {"min", 1}, {"max", 2}}));
+
+    // An emptied box loses its tick, and max follows the number ticked.
+    SetControlText(Box(4), "");
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadJson(save_answer_).value("tolerance").toObject().value("last_three").toObject(),
+             (QJsonObject{{"conditions", QJsonArray{"定胆码"}}, {"min", 1}, {"max", 1}}));
+
+    // A scheme of the other panel leaves this panel's tolerance alone; one of
+    // this panel without tolerance takes it away.
+    QVERIFY(window_->OpenScheme(Write("c.numshrink.json", SchemeJson(R"("last_two": {})"))));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(ReadJson(save_answer_).value("tolerance").toObject().contains("last_three"));
+    QVERIFY(window_->OpenScheme(Write("d.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "1"})"))));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!ReadJson(save_answer_).value("tolerance").toObject().contains("last_three"));
+  }
+
+  void saveProposesAPathAndOpenAFolder() {
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(proposed_, QStringList{QDir::home().filePath("方案.numshrink.json")});
+    QCOMPARE(folders_, QStringList{QDir::homePath()});
+    QCOMPARE(RecentSchemes(), QStringList());  // both cancelled
+
+    save_answer_ = folder_->filePath("mine.numshrink.json");
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(proposed_.back(), save_answer_);
+    QCOMPARE(folders_.back(), folder_->path());
+
+    // A new window starts in the folder of the newest recent file.
+    MainWindow another(SchemePrompts{nullptr, [this](QWidget*, const QString& folder) {
+                                       folders_ << folder;
+                                       return QString();
+                                     }});
+    another.show();
+    QVERIFY(QTest::qWaitForWindowActive(&another));
+    QTest::keyClick(&another, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(folders_.back(), folder_->path());
+  }
+
+  void aFailedSaveIsToldAndChangesNothing() {
+    shrink::gui::RememberScheme(QStringLiteral("/earlier.numshrink.json"));
+    FillEveryMainWindowBox(window_.get());
+    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
+    save_answer_ = folder_->filePath("no such folder/a.numshrink.json");
+    MessageCatcher catcher;
+
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")), qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().contains(QStringLiteral("a.numshrink.json")),
+             qPrintable(catcher.messages.front()));
+    QVERIFY(!QFileInfo::exists(save_answer_));
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
+    QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
+  }
+
+  void recentMenuOpensAndForgetsGoneFiles() {
+    const QString kept = Write("kept.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "8"})"));
+    const QString gone = Write("gone.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "9"})"));
+    QVERIFY(window_->OpenScheme(kept));
+    QVERIFY(window_->OpenScheme(gone));
+    QVERIFY(QFile::remove(gone));
+    SetControlText(Box(1), "1");
+
+    QMenu* recent = Submenu(*RightClick(Box(1)), QStringLiteral("最近方案"));
+    QVERIFY(recent != nullptr);
+    QCOMPARE(ActionTexts(*recent), (QStringList{"&1 " + gone, "&2 " + kept}));
+    MessageCatcher catcher;
+    recent->actions().at(0)->trigger();
+    QCOMPARE(catcher.messages,
+             QStringList{"信息：|方案文件已不存在，已从最近方案中移除：\n" + gone});
+    QCOMPARE(Text(1), QStringLiteral("1"));
+    QCOMPARE(RecentSchemes(), QStringList{kept});
+    // The message box has closed the menu, as any modal window does.
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+
+    recent = Submenu(*RightClick(Box(1)), QStringLiteral("最近方案"));
+    QCOMPARE(ActionTexts(*recent), QStringList{"&1 " + kept});
+    recent->actions().at(0)->trigger();
+    QCOMPARE(Text(1), QStringLiteral("8"));
+  }
+
+  void recentMenuShowsEightAndNamesAsTheyAre() {
+    for (int i = 1; i <= 9; ++i) shrink::gui::RememberScheme(QStringLiteral("/s/%1&a.json").arg(i));
+    QMenu* menu = RightClick(Box(46));
+    QVERIFY(menu != nullptr);
+    QMenu* recent = Submenu(*menu, QStringLiteral("最近方案"));
+    QCOMPARE(recent->actions().size(), 8);
+    QCOMPARE(recent->actions().front()->text(), QStringLiteral("&1 /s/9&&a.json"));
+    QCOMPARE(recent->actions().back()->text(), QStringLiteral("&8 /s/2&&a.json"));
+    QVERIFY(recent->isEnabled());
+  }
+
+  void emptyRecentListIsShownDisabled() {
+    QMenu* recent = Submenu(*RightClick(FindWidget("分组框2")), QStringLiteral("最近方案"));
+    QVERIFY(recent != nullptr);
+    QVERIFY(!recent->isEnabled());
+  }
+
+  void dropOpensASchemeFile_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("a caption, passed on to the window") << QByteArray("标签1");
+    QTest::newRow("a digit box") << QByteArray("编辑框3");
+    QTest::newRow("a list box") << QByteArray("编辑框42");
+    QTest::newRow("a result box") << QByteArray("编辑框33");
+    QTest::newRow("a button") << QByteArray("按钮8");
+  }
+  void dropOpensASchemeFile() {
+    QFETCH(QByteArray, target);
+    const QString scheme = Write("dropped.numshrink.json", SchemeJson(R"("last_two": {"保留个位": "6"})"));
+    FillEveryMainWindowBox(window_.get());
+    std::map<int, QString> expected = AllMainWindowBoxTexts(window_.get());
+    for (int box = 19; box <= 32; ++box) expected[box] = box == 23 ? "6" : "";
+
+    DropFile(MouseTarget(FindWidget(target.constData())), scheme);
+
+    QTRY_COMPARE(AllMainWindowBoxTexts(window_.get()), expected);
+    QCOMPARE(RecentSchemes(), QStringList{scheme});
+  }
+
+  void droppedFileRefusedOrOfAnotherKind() {
+    FillEveryMainWindowBox(window_.get());
+    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
+    MessageCatcher catcher;
+
+    DropFile(FindWidget("标签1"), Write("base.txt", "001 002"));
+    DropFile(FindWidget("标签1"), Write("bad.json", "{"));
+
+    QTRY_COMPARE(catcher.messages.size(), 1);
+    QVERIFY(catcher.messages.front().contains(QStringLiteral("bad.json")));
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
+  }
+
+ private:
+  QWidget* Box(int box) const { return MainWindowBox(window_.get(), box); }
+  QString Text(int box) const { return MainWindowBoxText(window_.get(), box); }
+  QWidget* FindWidget(const char* name) const {
+    return window_->findChild<QWidget*>(QString::fromUtf8(name));
+  }
+  void Click(const char* button) { QTest::mouseClick(FindWidget(button), Qt::LeftButton); }
+
+  // As a user pastes a base; the paste is an edit Ctrl+Z can take back.
+  void Paste(int box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
+  }
+
+  QString Write(const char* name, const QByteArray& bytes) {
+    const QString file = folder_->filePath(QString::fromUtf8(name));
+    QFile write(file);
+    if (!write.open(QIODevice::WriteOnly) || write.write(bytes) != bytes.size()) return {};
+    return file;
+  }
+
+  static QStringList ActionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    return texts;
+  }
+
+  ScratchSettings settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<MainWindow> window_;
+  QString save_answer_;
+  QString open_answer_;
+  QStringList proposed_;
+  QStringList folders_;
+};
+
+QTEST_MAIN(MainWindowSchemesTest)
+#include "main_window_schemes_test.moc"
