@@ -1,8 +1,12 @@
 // The main window as the user meets it: every control of its form, both
 // runs through the buttons, the clears, the double-clicks and the keyboard.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -18,6 +22,7 @@
 #include "filters/two/last_two_run.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/scratch_settings.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
@@ -32,6 +37,9 @@ using shrink::test_support::RowMismatch;
 
 // Condition boxes and what is pasted into each, in the order given.
 using Conditions = QList<QPair<int, QString>>;
+// Condition boxes and their tooltips.
+using Tips = std::map<int, QString>;
+Q_DECLARE_METATYPE(Tips)
 
 namespace {
 
@@ -337,6 +345,119 @@ class MainWindowTest : public QObject {
              QStringLiteral("定胆码"));
   }
 
+  // After 缩水 each condition box the run applied says what it did; the
+  // counts of these small fixtures are worked out by hand.
+  void countsInTooltipsAfterARun_data() {
+    QTest::addColumn<QByteArray>("run");
+    QTest::addColumn<Conditions>("conditions");
+    QTest::addColumn<Tips>("tips");  // every other condition box has none
+    QTest::newRow("后三: 定胆码 1, 定百位 9")
+        << QByteArray("按钮3") << Conditions{{1, "1"}, {3, "9"}}
+        << Tips{{1, "单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"},
+                {3, "单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"}};
+    QTest::newRow("后三: nothing left for the bold group")
+        << QByteArray("按钮3") << Conditions{{7, "5"}, {8, "5"}, {35, "5=1"}}
+        << Tips{{7, "单独排除 900 注 · 顺序排除 900 注 · 唯一排除 162 注"},
+                {8, "单独排除 100 注 · 顺序排除 100 注 · 唯一排除 81 注"},
+                {35, "单独排除 757 注 · 顺序排除 0 注 · 唯一排除 0 注"}};
+    QTest::newRow("后二: 保留胆码 0, 保留十位 3")
+        << QByteArray("按钮1") << Conditions{{19, "0"}, {21, "3"}}
+        << Tips{{19, "单独排除 81 注 · 顺序排除 81 注 · 唯一排除 9 注"},
+                {21, "单独排除 90 注 · 顺序排除 18 注 · 唯一排除 18 注"}};
+    QTest::newRow("后二: a pasted letter drops nothing")
+        << QByteArray("按钮1") << Conditions{{20, "x"}}
+        << Tips{{20, "单独排除 0 注 · 顺序排除 0 注 · 唯一排除 0 注"}};
+    QTest::newRow("后二: no conditions") << QByteArray("按钮1") << Conditions{} << Tips{};
+  }
+  void countsInTooltipsAfterARun() {
+    QFETCH(QByteArray, run);
+    QFETCH(Conditions, conditions);
+    QFETCH(Tips, tips);
+    for (const auto& [box, text] : conditions) user_.Paste(BoxName(box), text);
+
+    user_.Click(run);
+
+    for (const int box : ConditionBoxes()) {
+      QCOMPARE(user_.Control(BoxName(box))->toolTip(), tips.count(box) ? tips.at(box) : QString());
+    }
+  }
+
+  void tooltipsFollowTheBoxesUntilTheNextRun() {
+    user_.Paste(BoxName(1), "1");
+    user_.Paste(BoxName(3), "9");
+    user_.Paste(BoxName(19), "0");
+    user_.Click("按钮3");
+    user_.Click("按钮1");
+
+    user_.DoubleClick(BoxName(3));  // emptied: its counts go
+    user_.Paste(BoxName(5), "2");   // filled since: no counts until the next run
+    QCOMPARE(user_.Control(BoxName(3))->toolTip(), QString());
+    QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
+
+    user_.Click("按钮3");
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(5))->toolTip(), QStringLiteral("单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"));
+    // The other panel's run left this one's counts alone, and the other way round.
+    QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
+
+    user_.Click("按钮4");  // 清空 empties the boxes, and their counts go with them
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QString());
+    QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
+    QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
+  }
+
+  void resultBoxesTellOfTheRightClick_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::newRow("编辑框46") << QByteArray("编辑框46");
+    QTest::newRow("编辑框33") << QByteArray("编辑框33");
+  }
+  void resultBoxesTellOfTheRightClick() {
+    QFETCH(QByteArray, box);
+    QCOMPARE(user_.Control(box)->toolTip(),
+             QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案"));
+  }
+
+  // The panel's actions, in the menu of every box and alone on its background.
+  void rightClickMenus_data() {
+    QTest::addColumn<QByteArray>("clicked");
+    QTest::addColumn<bool>("editActions");
+    QTest::newRow("digit box") << QByteArray("编辑框1") << true;
+    QTest::newRow("bold-group box") << QByteArray("编辑框40") << true;
+    QTest::newRow("list box") << QByteArray("编辑框29") << true;
+    QTest::newRow("result box") << QByteArray("编辑框46") << true;
+    QTest::newRow("count box") << QByteArray("编辑框34") << true;
+    QTest::newRow("last-three background") << QByteArray("分组框1") << false;
+    QTest::newRow("last-two result area") << QByteArray("分组框3") << false;
+    QTest::newRow("a caption") << QByteArray("标签25") << false;
+  }
+  void rightClickMenus() {
+    QFETCH(QByteArray, clicked);
+    QFETCH(bool, editActions);
+    QWidget* target = user_.Control(clicked);
+    if (auto* area = qobject_cast<QPlainTextEdit*>(target)) target = area->viewport();
+    const QPoint pos(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+      shown << (action->isSeparator() ? QStringLiteral("-")
+                                      : action->text() + u'|' + action->shortcut().toString());
+    }
+    const QStringList panel_actions{"保存方案…|Ctrl+S", "打开方案…|Ctrl+O", "最近方案|"};
+    QCOMPARE(shown.mid(shown.size() - panel_actions.size()), panel_actions);
+    if (editActions) {
+      QVERIFY2(shown.contains(QStringLiteral("&Copy\tCtrl+C|")), qPrintable(shown.join(u' ')));
+      QCOMPARE(shown.at(shown.size() - panel_actions.size() - 1), QStringLiteral("-"));
+    } else {
+      QCOMPARE(shown.size(), panel_actions.size());
+    }
+    menu->close();
+  }
+
   void drawnAtTheScreensScale() {
     // Run at QT_SCALE_FACTOR=2 too: the form keeps its sizes and draws at
     // twice the pixels, not a blown-up picture.
@@ -349,6 +470,8 @@ class MainWindowTest : public QObject {
   }
 
  private:
+  ScratchSettings settings_;
+
   QString BoxText(int box) const { return user_.Text(BoxName(box)); }
 
   std::map<int, QString> AllBoxTexts() const {
