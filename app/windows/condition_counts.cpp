@@ -2,9 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/windows/form_boxes.h"
@@ -28,12 +30,15 @@ class RecordingBoxes final : public Boxes {
   }
   void SetText(int box, std::string_view text) override { form_.SetText(box, text); }
 
-  // The panel's condition boxes that read filled, by key.
-  [[nodiscard]] ConditionTexts ConditionsRead(const Panel& panel) const {
+  // The panel's condition boxes that read filled, by key; moved out, as a
+  // base of a million entries is megabytes.
+  [[nodiscard]] ConditionTexts TakeConditionsRead(const Panel& panel) {
     ConditionTexts texts;
     for (const PipelineStep& step : panel.steps) {
       const auto read = read_.find(step.box);
-      if (read != read_.end() && !read->second.empty()) texts.emplace(step.key, read->second);
+      if (read != read_.end() && !read->second.empty()) {
+        texts.emplace(step.key, std::move(read->second));
+      }
     }
     return texts;
   }
@@ -45,6 +50,23 @@ class RecordingBoxes final : public Boxes {
 
 QWidget* ConditionBox(const QWidget* form, const PipelineStep& step) {
   return FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+}
+
+// Puts the counts of the run of `texts` into the tooltips. A box emptied
+// since the run gets none, as it would have lost it.
+void ShowConditionCounts(QWidget* form, const Panel& panel, const ConditionTexts& texts) {
+  const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
+  const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
+  std::map<std::string_view, QString> tips;
+  for (const ConditionCounts& counts : statistics.conditions) {
+    tips.emplace(counts.key, ConditionCountsTip(counts));
+  }
+  for (const PipelineStep& step : panel.steps) {
+    QWidget* box = ConditionBox(form, step);
+    const auto tip = tips.find(step.key);
+    box->setToolTip(tip == tips.end() ? QString() : tip->second);
+    DropCountsTipWhenEmpty(box);
+  }
 }
 
 }  // namespace
@@ -60,17 +82,12 @@ void ShrinkWithCounts(QWidget* form, const Panel& panel) {
   FormBoxes form_boxes(form);
   RecordingBoxes boxes(form_boxes);
   RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
-
-  const std::vector<FilledCondition> filled = FilledConditions(panel, boxes.ConditionsRead(panel));
-  const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
-  std::map<std::string_view, QString> tips;
-  for (const ConditionCounts& counts : statistics.conditions) {
-    tips.emplace(counts.key, ConditionCountsTip(counts));
-  }
-  for (const PipelineStep& step : panel.steps) {
-    const auto tip = tips.find(step.key);
-    ConditionBox(form, step)->setToolTip(tip == tips.end() ? QString() : tip->second);
-  }
+  // The counts cost a second pass over the conditions, as much as half the
+  // run when bases of a million entries are filled; made once the result is
+  // on the screen, they never make the result come later.
+  QTimer::singleShot(0, form, [form, &panel, texts = boxes.TakeConditionsRead(panel)] {
+    ShowConditionCounts(form, panel, texts);
+  });
 }
 
 void DropCountsTipWhenEmpty(QWidget* box) {

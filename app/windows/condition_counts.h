@@ -15,9 +15,10 @@ namespace shrink::gui {
 [[nodiscard]] QString ConditionCountsTip(const ConditionCounts& counts);
 
 // Runs the panel on the form as its "缩水" does (result and count boxes
-// written), then gives each condition box the run applied the tooltip of its
-// counts and takes the tooltip from the panel's other condition boxes. The
-// counts come from the very texts the run read, each box read once.
+// written). Once the window has shown the result, each condition box the run
+// applied gets the tooltip of its counts and the panel's other condition
+// boxes lose theirs. The counts come from the very texts the run read, each
+// box read once.
 void ShrinkWithCounts(QWidget* form, const Panel& panel);
 
 // Takes the tooltip from the box when it is empty, as a box emptied since

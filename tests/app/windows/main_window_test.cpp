@@ -375,7 +375,7 @@ class MainWindowTest : public QObject {
     QFETCH(Tips, tips);
     for (const auto& [box, text] : conditions) user_.Paste(BoxName(box), text);
 
-    user_.Click(run);
+    RunAndSettle(run);
 
     for (const int box : ConditionBoxes()) {
       QCOMPARE(user_.Control(BoxName(box))->toolTip(), tips.count(box) ? tips.at(box) : QString());
@@ -386,8 +386,8 @@ class MainWindowTest : public QObject {
     user_.Paste(BoxName(1), "1");
     user_.Paste(BoxName(3), "9");
     user_.Paste(BoxName(19), "0");
-    user_.Click("按钮3");
-    user_.Click("按钮1");
+    RunAndSettle("按钮3");
+    RunAndSettle("按钮1");
 
     user_.DoubleClick(BoxName(3));  // emptied: its counts go
     user_.Paste(BoxName(5), "2");   // filled since: no counts until the next run
@@ -395,7 +395,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
     QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
 
-    user_.Click("按钮3");
+    RunAndSettle("按钮3");
     QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
     QCOMPARE(user_.Control(BoxName(5))->toolTip(), QStringLiteral("单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"));
     // The other panel's run left this one's counts alone, and the other way round.
@@ -405,6 +405,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(user_.Control(BoxName(1))->toolTip(), QString());
     QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
     QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
+  }
+
+  void aBoxEmptiedBeforeTheCountsComeGetsNone() {
+    user_.Paste(BoxName(1), "1");
+    user_.Paste(BoxName(3), "9");
+    user_.Click("按钮3");
+    SetControlText(user_.Control(BoxName(3)), "");
+    QCoreApplication::processEvents();
+    QCOMPARE(user_.Control(BoxName(3))->toolTip(), QString());
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
   }
 
   void resultBoxesTellOfTheRightClick_data() {
@@ -471,6 +481,13 @@ class MainWindowTest : public QObject {
 
  private:
   ScratchSettings settings_;
+
+  // Clicks a "缩水" and lets the window finish what the click set going: the
+  // counts follow the result once it is on the screen.
+  void RunAndSettle(const QByteArray& button) {
+    user_.Click(button);
+    QCoreApplication::processEvents();
+  }
 
   QString BoxText(int box) const { return user_.Text(BoxName(box)); }
 
