@@ -32,6 +32,7 @@ expected=(
   usr/bin/numshrink
   usr/bin/numshrink-cli
   usr/share/applications/numshrink.desktop
+  usr/share/mime/packages/numshrink.xml
   usr/share/metainfo/io.github.numshrink.numshrink.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/numshrink.svg
   usr/share/man/man1/numshrink.1.gz
@@ -78,6 +79,28 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 exec_line=$(entry Exec)
 [ -x "$root/usr/bin/${exec_line%% *}" ] && pass "Exec names the installed binary" \
   || fail "Exec=$exec_line does not name an installed binary"
+[ "${exec_line#* }" = "%f" ] && pass "Exec takes one file" || fail "Exec=$exec_line takes no file (%f)"
+
+# The scheme type: the menu entry opens it, and the shared-mime-info package maps the
+# files' ending to it once the database is built from it (as the system's trigger does).
+scheme_type=application/x-numshrink-scheme
+[ "$(entry MimeType)" = "$scheme_type;" ] && pass "menu entry opens $scheme_type" \
+  || fail "MimeType is '$(entry MimeType)', not $scheme_type;"
+if command -v update-mime-database >/dev/null; then
+  mime=$root/mime-check/mime
+  mkdir -p "$mime/packages"
+  cp "$root/usr/share/mime/packages/numshrink.xml" "$mime/packages/"
+  if XDG_DATA_DIRS="$root/mime-check" update-mime-database "$mime" 2>"$root/mime.log" \
+      && ! grep -qi -e error -e warning "$root/mime.log" \
+      && grep -Eq "^[0-9]+:$scheme_type:\*\.numshrink\.json(:|\$)" "$mime/globs2"; then
+    pass "*.numshrink.json is $scheme_type"
+  else
+    cat "$root/mime.log"
+    fail "the mime package does not map *.numshrink.json to $scheme_type"
+  fi
+else
+  echo "skip: update-mime-database is not installed"
+fi
 
 # A release bumps the version in three places besides the build; a forgotten one shows here.
 version=$(field Version)
@@ -110,10 +133,11 @@ if command -v appstreamcli >/dev/null; then
     && pass "appstreamcli validate" || fail "appstreamcli validate"
 fi
 
-# Start the program as the menu would, from the installed entry's Exec line, with Qt's own
-# -platform option: it must still be running a moment later, not have died on start.
+# Start the program as the menu would, from the installed entry's Exec line with no file
+# (so without its field code), with Qt's own -platform option: it must still be running a
+# moment later, not have died on start.
 # shellcheck disable=SC2086
-PATH="$root/usr/bin:$PATH" timeout 3 $exec_line -platform offscreen >/dev/null 2>&1 && started=0 || started=$?
+PATH="$root/usr/bin:$PATH" timeout 3 ${exec_line%% %*} -platform offscreen >/dev/null 2>&1 && started=0 || started=$?
 [ "$started" -eq 124 ] && pass "starts from its menu entry" || fail "the installed program ended at start (status $started)"
 
 if command -v lintian >/dev/null; then
