@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "app/toolkit/close_filter.h"
 #include "app/toolkit/context_menu_filter.h"
 #include "app/toolkit/file_drop_filter.h"
 #include "app/toolkit/form_builder.h"
@@ -31,6 +32,7 @@
 #include "app/windows/main_window_form.h"
 #include "app/windows/panel_texts.h"
 #include "app/windows/recent_schemes.h"
+#include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
 #include "app/windows/tolerance_fit.h"
 #include "filters/three/last_three_run.h"
@@ -78,6 +80,9 @@ QList<QWidget*> EditBoxes(const QWidget* widget) {
   return boxes;
 }
 
+const QString kStatisticsText = QStringLiteral("条件统计与容错…");
+const QKeySequence kStatisticsKeys(Qt::CTRL | Qt::Key_T);
+
 // A window-wide shortcut whose action the panels' menus show with its keys.
 QAction* AddShortcut(QWidget* window, const char* object_name, const QString& text,
                      const QKeySequence& keys) {
@@ -107,13 +112,14 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
 
   save_scheme_ = AddShortcut(this, "保存方案", QStringLiteral("保存方案…"), QKeySequence(Qt::CTRL | Qt::Key_S));
   open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
   for (const char* result : {"编辑框46", "编辑框33"}) FormControl(this, result)->setToolTip(kResultBoxTip);
 
-  const AddMenuActions add_panel_actions = [this](QMenu* menu) { AddPanelActions(menu); };
-  for (const char* group : kPanelGroups) {
-    QWidget* panel = FormControl(this, group);
-    ContextMenuFilter::Install(panel, add_panel_actions);
-    for (QWidget* box : EditBoxes(panel)) ContextMenuFilter::Install(box, add_panel_actions);
+  for (std::size_t panel = 0; panel < kPanelGroups.size(); ++panel) {
+    QWidget* group = FormControl(this, kPanelGroups[panel]);
+    const AddMenuActions add_actions = [this, panel](QMenu* menu) { AddPanelActions(menu, panel); };
+    ContextMenuFilter::Install(group, add_actions);
+    for (QWidget* box : EditBoxes(group)) ContextMenuFilter::Install(box, add_actions);
   }
   const auto open_dropped = [this](const QString& file) { OpenScheme(file); };
   FileDropFilter::Install(this, kDroppedSchemeSuffix, open_dropped);
@@ -132,6 +138,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
           [this] { OpenToolWindow(three_two_tool_); });
   connect(save_scheme_, &QAction::triggered, this, &MainWindow::SaveScheme);
   connect(open_scheme_, &QAction::triggered, this, &MainWindow::AskAndOpenScheme);
+  connect(open_statistics_, &QAction::triggered, this, [this] { OpenStatistics(FocusedPanel()); });
   for (const Panel* panel : kPanels) {
     for (const PipelineStep& step : panel->steps) {
       QWidget* box = FormControl(this, BoxName(step.box).toUtf8().constData());
@@ -157,6 +164,7 @@ bool MainWindow::OpenScheme(const QString& file) {
     if (held == scheme.panels.end()) continue;
     ShowPanelTexts(this, *kPanels[i], held->second.texts);
     tolerances_[i] = held->second.tolerance.value_or(ToleranceSettings{});
+    if (StatisticsWindow* open = OpenStatisticsWindow(i)) open->SetTolerance(tolerances_[i]);
   }
   current_scheme_ = QFileInfo(file).absoluteFilePath();
   RememberScheme(file);
@@ -164,7 +172,8 @@ bool MainWindow::OpenScheme(const QString& file) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_, three_two_tool_};
+  const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_, three_two_tool_,
+                              statistics_[0], statistics_[1]};
   for (QWidget* tool : tools) {
     if (tool != nullptr) tool->close();
   }
@@ -185,6 +194,39 @@ void MainWindow::ClearLastTwo() {
   shrink::ClearLastTwo(boxes);
 }
 
+void MainWindow::OpenStatistics(std::size_t panel) {
+  if (StatisticsWindow* open = OpenStatisticsWindow(panel)) {
+    BringForward(open);
+    return;
+  }
+  auto* window = new StatisticsWindow(*kPanels[panel], this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->SetTolerance(tolerances_[panel]);
+  // What the user ticked stays for the next save and the next opening.
+  CloseFilter::Install(window, [this, panel, window] { tolerances_[panel] = window->Tolerance(); });
+  statistics_[panel] = window;
+  ShowCentred(window);
+}
+
+std::size_t MainWindow::FocusedPanel() const {
+  const QWidget* focus = focusWidget();
+  for (std::size_t panel = 0; panel < kPanelGroups.size(); ++panel) {
+    if (focus != nullptr && FormControl(this, kPanelGroups[panel])->isAncestorOf(focus)) return panel;
+  }
+  return 0;
+}
+
+StatisticsWindow* MainWindow::OpenStatisticsWindow(std::size_t panel) const {
+  // A window closed a moment ago may not be deleted yet; it is not open.
+  StatisticsWindow* window = statistics_[panel];
+  return window != nullptr && window->isVisible() ? window : nullptr;
+}
+
+ToleranceSettings MainWindow::PanelTolerance(std::size_t panel) const {
+  const StatisticsWindow* open = OpenStatisticsWindow(panel);
+  return open != nullptr ? open->Tolerance() : tolerances_[panel];
+}
+
 void MainWindow::SaveScheme() {
   const QString proposed = current_scheme_.isEmpty()
                                ? QDir(SchemeFolder()).filePath(QStringLiteral("方案") + kSchemeSuffix)
@@ -195,7 +237,7 @@ void MainWindow::SaveScheme() {
   for (std::size_t i = 0; i < kPanels.size(); ++i) {
     PanelScheme& held = scheme.panels[std::string(kPanels[i]->name)];
     held.texts = ReadPanelTexts(this, *kPanels[i]);
-    ToleranceSettings tolerance = FitTolerance(*kPanels[i], held.texts, tolerances_[i]);
+    ToleranceSettings tolerance = FitTolerance(*kPanels[i], held.texts, PanelTolerance(i));
     if (!tolerance.ticked.empty()) held.tolerance = std::move(tolerance);
   }
   try {
@@ -231,7 +273,13 @@ QString MainWindow::SchemeFolder() const {
   return QDir::homePath();
 }
 
-void MainWindow::AddPanelActions(QMenu* menu) {
+void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
+  QAction* statistics = menu->addAction(kStatisticsText);
+  // Shown with the window's Ctrl+T, but the window's shortcut is the one the
+  // keys trigger: this action opens the right-clicked panel's window.
+  statistics->setShortcut(kStatisticsKeys);
+  statistics->setShortcutContext(Qt::WidgetShortcut);
+  connect(statistics, &QAction::triggered, this, [this, panel] { OpenStatistics(panel); });
   menu->addAction(save_scheme_);
   menu->addAction(open_scheme_);
   QMenu* recent = menu->addMenu(QStringLiteral("最近方案"));

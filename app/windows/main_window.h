@@ -2,7 +2,8 @@
 // and the buttons down the right edge that open the tool windows. Beyond the
 // form, which stays as it is: scheme files (方案) saved and opened with
 // Ctrl+S and Ctrl+O, from a panel's right-click menu, by a drop on the window
-// or from the command line; and after each run the counts of every filled
+// or from the command line; a statistics and tolerance window (条件统计与容错)
+// per panel with Ctrl+T; and after each run the counts of every filled
 // condition in its box's tooltip.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 
 #include "analysis/condition_analysis.h"
 #include "app/windows/scheme_prompts.h"
@@ -23,6 +25,7 @@ namespace shrink::gui {
 
 class LastThreeIntersectWindow;
 class LastTwoIntersectWindow;
+class StatisticsWindow;
 class ThreeTwoToolWindow;
 
 class MainWindow : public QWidget {
@@ -39,8 +42,9 @@ class MainWindow : public QWidget {
   bool OpenScheme(const QString& file);
 
  protected:
-  // Closing the main window closes the tool windows it opened: the program
-  // ends with it rather than leave tools open that nothing can reopen.
+  // Closing the main window closes the tool and statistics windows it
+  // opened: the program ends with it rather than leave windows open that
+  // nothing can reopen.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -49,22 +53,38 @@ class MainWindow : public QWidget {
   void ShrinkLastTwo();
   void ClearLastTwo();
 
+  // Opens the statistics window of panel `panel` (an index of kPanels), or
+  // brings the open one forward.
+  void OpenStatistics(std::size_t panel);
+  // The statistics window of the panel while it is open, or nullptr.
+  [[nodiscard]] StatisticsWindow* OpenStatisticsWindow(std::size_t panel) const;
+  // The panel that holds the focus; the last-three panel when neither does.
+  [[nodiscard]] std::size_t FocusedPanel() const;
+  // The tolerance of the panel as a save writes it: the open statistics
+  // window's, otherwise the one kept.
+  [[nodiscard]] ToleranceSettings PanelTolerance(std::size_t panel) const;
+
   void SaveScheme();
   void AskAndOpenScheme();
   // A file of the recent list; one that has gone leaves the list, with a message.
   void OpenRecentScheme(const QString& file);
   // The folder the file dialogs start in.
   [[nodiscard]] QString SchemeFolder() const;
-  // The panel's actions at the foot of its right-click menus.
-  void AddPanelActions(QMenu* menu);
+  // The actions of panel `panel` at the foot of its right-click menus.
+  void AddPanelActions(QMenu* menu, std::size_t panel);
 
   SchemePrompts prompts_;
   QAction* save_scheme_;
   QAction* open_scheme_;
+  QAction* open_statistics_;
   // The scheme file last saved or opened here, proposed by the next save.
   QString current_scheme_;
-  // Per panel of kPanels: the tolerance a scheme gave it, for the next save.
+  // Per panel of kPanels, while its statistics window is closed: the
+  // tolerance a loaded scheme gave it or the window had when it closed. The
+  // next save writes it and the window shows it when it opens again.
   std::array<ToleranceSettings, 2> tolerances_;
+  // Per panel of kPanels, the statistics window while it is open.
+  std::array<QPointer<StatisticsWindow>, 2> statistics_;
 
   // The tool windows while they are open; each empties when its window closes.
   QPointer<LastThreeIntersectWindow> last_three_intersect_;

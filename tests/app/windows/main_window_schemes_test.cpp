@@ -22,10 +22,12 @@
 #include <QUrl>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "app/toolkit/control_text.h"
 #include "app/windows/main_window.h"
 #include "app/windows/recent_schemes.h"
+#include "app/windows/statistics_window.h"
 #include "tests/support/main_window_boxes.h"
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/scratch_settings.h"
@@ -308,6 +310,52 @@ class MainWindowSchemesTest : public QObject {
     QVERIFY(!ReadJson(save_answer_).value("tolerance").toObject().contains("last_three"));
   }
 
+  // The tolerance of the last-three panel through the statistics window:
+  // what a scheme brings shows there, what is set there is saved, and it
+  // outlasts the window being closed.
+  void toleranceGoesThroughTheStatisticsWindow() {
+    constexpr char kTexts[] = R"("last_three": {"定胆码": "1", "杀百位": "2", "胆组①": "123=1"})";
+    QVERIFY(window_->OpenScheme(Write(
+        "a.numshrink.json",
+        SchemeJson((std::string(kTexts) + R"(, "tolerance": {"last_three": )"
+                    R"({"conditions": ["定胆码", "杀百位"], "min": 0, "max": 1}})")
+                       .c_str()))));
+    QTest::keyClick(Box(1), Qt::Key_T, Qt::ControlModifier);
+    shrink::gui::StatisticsWindow* statistics = OpenStatisticsWindow();
+    QVERIFY(statistics != nullptr);
+    QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[定胆码 杀百位] 0-1"));
+
+    statistics->SetTolerance({{"胆组①"}, 1, 1});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    save_answer_ = folder_->filePath("saved.numshrink.json");
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    const QJsonObject ticked_bold_group{{"conditions", QJsonArray{"胆组①"}}, {"min", 1}, {"max", 1}};
+    QCOMPARE(SavedTolerance(), ticked_bold_group);
+
+    statistics->close();
+    QTRY_VERIFY(OpenStatisticsWindow() == nullptr);
+    QFile::remove(save_answer_);
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(SavedTolerance(), ticked_bold_group);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(Box(1), Qt::Key_T, Qt::ControlModifier);
+    statistics = OpenStatisticsWindow();
+    QVERIFY(statistics != nullptr);
+    QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[胆组①] 1-1"));
+
+    // Loaded while the window is open: the scheme's settings, or none.
+    QVERIFY(window_->OpenScheme(Write(
+        "b.numshrink.json",
+        SchemeJson((std::string(kTexts) + R"(, "tolerance": {"last_three": )"
+                    R"({"conditions": ["定胆码"], "min": 0, "max": 1}})")
+                       .c_str()))));
+    QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[定胆码] 0-1"));
+    QVERIFY(window_->OpenScheme(Write("c.numshrink.json", SchemeJson(kTexts))));
+    QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[] 0-0"));
+  }
+
   void saveProposesAPathAndOpenAFolder() {
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
@@ -447,6 +495,25 @@ class MainWindowSchemesTest : public QObject {
     QFile write(file);
     if (!write.open(QIODevice::WriteOnly) || write.write(bytes) != bytes.size()) return {};
     return file;
+  }
+
+  static shrink::gui::StatisticsWindow* OpenStatisticsWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* statistics = qobject_cast<shrink::gui::StatisticsWindow*>(window);
+      if (statistics != nullptr && statistics->isVisible()) return statistics;
+    }
+    return nullptr;
+  }
+
+  // "[keys] min-max".
+  static QString Show(const shrink::ToleranceSettings& settings) {
+    QStringList keys;
+    for (const std::string& key : settings.ticked) keys << QString::fromStdString(key);
+    return QStringLiteral("[%1] %2-%3").arg(keys.join(u' ')).arg(settings.min).arg(settings.max);
+  }
+
+  QJsonObject SavedTolerance() const {
+    return ReadJson(save_answer_).value("tolerance").toObject().value("last_three").toObject();
   }
 
   static QStringList ActionTexts(const QMenu& menu) {

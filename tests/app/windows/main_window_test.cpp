@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "app/toolkit/form_table.h"
 #include "app/windows/main_window.h"
 #include "app/windows/main_window_form.h"
+#include "app/windows/statistics_window.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "tests/support/qt/form_rows.h"
@@ -457,7 +459,8 @@ class MainWindowTest : public QObject {
       shown << (action->isSeparator() ? QStringLiteral("-")
                                       : action->text() + u'|' + action->shortcut().toString());
     }
-    const QStringList panel_actions{"保存方案…|Ctrl+S", "打开方案…|Ctrl+O", "最近方案|"};
+    const QStringList panel_actions{"条件统计与容错…|Ctrl+T", "保存方案…|Ctrl+S", "打开方案…|Ctrl+O",
+                                    "最近方案|"};
     QCOMPARE(shown.mid(shown.size() - panel_actions.size()), panel_actions);
     if (editActions) {
       QVERIFY2(shown.contains(QStringLiteral("&Copy\tCtrl+C|")), qPrintable(shown.join(u' ')));
@@ -466,6 +469,74 @@ class MainWindowTest : public QObject {
       QCOMPARE(shown.size(), panel_actions.size());
     }
     menu->close();
+  }
+
+  // Ctrl+T opens the statistics window of the panel that holds the focus,
+  // once: pressed again it brings that window forward.
+  void ctrlTOpensOneWindowPerPanel_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QString>("firstTitle");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("secondTitle");
+    QTest::newRow("定胆码, then 保留胆码") << QByteArray("编辑框1") << "后三条件统计与容错"
+                                         << QByteArray("编辑框19") << "后二条件统计与容错";
+    QTest::newRow("后二 result, then 后三 count") << QByteArray("编辑框33") << "后二条件统计与容错"
+                                                << QByteArray("编辑框47") << "后三条件统计与容错";
+    QTest::newRow("a tool button counts as neither panel")
+        << QByteArray("按钮5") << "后三条件统计与容错" << QByteArray("编辑框32") << "后二条件统计与容错";
+  }
+  void ctrlTOpensOneWindowPerPanel() {
+    QFETCH(QByteArray, first);
+    QFETCH(QString, firstTitle);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, secondTitle);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    user_.Control(first)->setFocus();
+    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(StatisticsTitles(), QStringList{firstTitle});
+    QPointer<QWidget> opened = StatisticsWindows().front();
+    QVERIFY(opened->isVisible());
+
+    QApplication::setActiveWindow(window_.get());
+    user_.Control(first)->setFocus();
+    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(StatisticsTitles(), QStringList{firstTitle});
+    QCOMPARE(StatisticsWindows().front(), opened.data());
+
+    QApplication::setActiveWindow(window_.get());
+    user_.Control(second)->setFocus();
+    QTest::keyClick(window_.get(), Qt::Key_T, Qt::ControlModifier);
+    QStringList both{firstTitle, secondTitle};
+    both.sort();
+    QCOMPARE(StatisticsTitles(), both);
+
+    // Closing the main window closes both; nothing is left to reopen them.
+    window_->close();
+    QTRY_COMPARE(StatisticsTitles(), QStringList());
+  }
+
+  void menuOpensTheRightClickedPanelsWindow() {
+    user_.Control("编辑框1")->setFocus();
+    const QPoint pos(4, 4);
+    QWidget* target = qobject_cast<QPlainTextEdit*>(user_.Control("编辑框29"))->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
+    QApplication::sendEvent(target, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    menu->actions().at(menu->actions().size() - 4)->trigger();
+    menu->close();
+    QCOMPARE(StatisticsTitles(), QStringList{"后二条件统计与容错"});
+  }
+
+  void windowActionsHaveNamesAndKeys() {
+    QStringList actions;
+    for (const QAction* action : window_->actions()) {
+      actions << action->text() + u'|' + action->shortcut().toString() + u'|' +
+                     QString::number(action->shortcutContext());
+    }
+    QCOMPARE(actions, (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1", "条件统计与容错…|Ctrl+T|1"}));
   }
 
   void drawnAtTheScreensScale() {
@@ -481,6 +552,24 @@ class MainWindowTest : public QObject {
 
  private:
   ScratchSettings settings_;
+
+  static QList<QWidget*> StatisticsWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<shrink::gui::StatisticsWindow*>(window) != nullptr && window->isVisible()) {
+        windows << window;
+      }
+    }
+    return windows;
+  }
+
+  // The titles of the open statistics windows, sorted.
+  static QStringList StatisticsTitles() {
+    QStringList titles;
+    for (const QWidget* window : StatisticsWindows()) titles << window->windowTitle();
+    titles.sort();
+    return titles;
+  }
 
   // Clicks a "缩水" and lets the window finish what the click set going: the
   // counts follow the result once it is on the screen.
