@@ -19,7 +19,8 @@ using AddMenuActions = std::function<void(QMenu* menu)>;
 
 // The menu a right-click at `pos` (in the coordinates of `widget`, or of its
 // viewport for a multi-line box) shows, owned by `widget`.
-[[nodiscard]] QMenu* MakeContextMenu(QWidget* widget, QPoint pos, const AddMenuActions& add_actions);
+[[nodiscard]] QMenu* MakeContextMenu(QWidget* widget, QPoint pos,
+                                     const AddMenuActions& add_actions);
 
 class ContextMenuFilter : public QObject {
  public:

@@ -49,7 +49,8 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::Drop) {
     // Queued: the drag source waits until the drop returns, and the call may
     // open a modal message.
-    QMetaObject::invokeMethod(this, [this, path] { on_drop_(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { on_drop_(path); }, Qt::QueuedConnection);
   }
   return true;
 }

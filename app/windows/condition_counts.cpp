@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/windows/form_boxes.h"
 #include "app/toolkit/form_builder.h"
+#include "app/windows/form_boxes.h"
 #include "numbers/number_list.h"
 
 namespace shrink::gui {

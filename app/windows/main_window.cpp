@@ -110,10 +110,14 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
-  save_scheme_ = AddShortcut(this, "保存方案", QStringLiteral("保存方案…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  save_scheme_ = AddShortcut(this, "保存方案", QStringLiteral("保存方案…"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
+  open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
   open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
-  for (const char* result : {"编辑框46", "编辑框33"}) FormControl(this, result)->setToolTip(kResultBoxTip);
+  for (const char* result : {"编辑框46", "编辑框33"}) {
+    FormControl(this, result)->setToolTip(kResultBoxTip);
+  }
 
   for (std::size_t panel = 0; panel < kPanelGroups.size(); ++panel) {
     QWidget* group = FormControl(this, kPanelGroups[panel]);
@@ -123,7 +127,9 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   }
   const auto open_dropped = [this](const QString& file) { OpenScheme(file); };
   FileDropFilter::Install(this, kDroppedSchemeSuffix, open_dropped);
-  for (QWidget* box : EditBoxes(this)) FileDropFilter::Install(box, kDroppedSchemeSuffix, open_dropped);
+  for (QWidget* box : EditBoxes(this)) {
+    FileDropFilter::Install(box, kDroppedSchemeSuffix, open_dropped);
+  }
 
   const auto button = [this](const char* name) { return FormControl<QPushButton>(this, name); };
   connect(button("按钮3"), &QPushButton::clicked, this, &MainWindow::ShrinkLastThree);
@@ -211,7 +217,9 @@ void MainWindow::OpenStatistics(std::size_t panel) {
 std::size_t MainWindow::FocusedPanel() const {
   const QWidget* focus = focusWidget();
   for (std::size_t panel = 0; panel < kPanelGroups.size(); ++panel) {
-    if (focus != nullptr && FormControl(this, kPanelGroups[panel])->isAncestorOf(focus)) return panel;
+    if (focus != nullptr && FormControl(this, kPanelGroups[panel])->isAncestorOf(focus)) {
+      return panel;
+    }
   }
   return 0;
 }
@@ -228,9 +236,10 @@ ToleranceSettings MainWindow::PanelTolerance(std::size_t panel) const {
 }
 
 void MainWindow::SaveScheme() {
-  const QString proposed = current_scheme_.isEmpty()
-                               ? QDir(SchemeFolder()).filePath(QStringLiteral("方案") + kSchemeSuffix)
-                               : current_scheme_;
+  const QString proposed =
+      current_scheme_.isEmpty()
+          ? QDir(SchemeFolder()).filePath(QStringLiteral("方案") + kSchemeSuffix)
+          : current_scheme_;
   const QString file = prompts_.save_path(this, proposed);
   if (file.isEmpty()) return;
   Scheme scheme;

@@ -6,8 +6,8 @@
 
 #include "app/toolkit/box_actions.h"
 #include "app/toolkit/control_text.h"
-#include "app/windows/form_boxes.h"
 #include "app/toolkit/form_builder.h"
+#include "app/windows/form_boxes.h"
 
 namespace shrink::gui {
 

@@ -10,8 +10,8 @@ QString AskSavePath(QWidget* window, const QString& proposed) {
   QFileDialog dialog(window, QStringLiteral("保存方案"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("缩水方案 (*%1)").arg(kSchemeSuffix),
-                         QStringLiteral("JSON (*.json)")});
+  dialog.setNameFilters(
+      {QStringLiteral("缩水方案 (*%1)").arg(kSchemeSuffix), QStringLiteral("JSON (*.json)")});
   // Without the leading dot: the dialog puts one before it.
   dialog.setDefaultSuffix(kSchemeSuffix.mid(1));
   dialog.selectFile(proposed);

@@ -16,7 +16,9 @@ class ScratchSettings {
   }
 
   // Forgets everything the program stored, for the next test.
-  static void Clear() { QSettings(QStringLiteral("numshrink"), QStringLiteral("numshrink")).clear(); }
+  static void Clear() {
+    QSettings(QStringLiteral("numshrink"), QStringLiteral("numshrink")).clear();
+  }
 
   [[nodiscard]] QString Folder() const { return folder_.path(); }
 

@@ -1,6 +1,8 @@
 // Right-click menus with a window's own actions: an edit box's usual menu
 // with the actions below a separator, the actions alone elsewhere, made
 // afresh at every right-click.
+#include "app/toolkit/context_menu_filter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,8 +14,6 @@
 #include <QPointer>
 #include <QTest>
 #include <memory>
-
-#include "app/toolkit/context_menu_filter.h"
 
 using shrink::gui::ContextMenuFilter;
 
@@ -57,7 +57,8 @@ class ContextMenuFilterTest : public QObject {
     const auto add_actions = [this](QMenu* menu) {
       ++made_;
       menu->addAction(QStringLiteral("条件统计与容错…"));
-      menu->addAction(QStringLiteral("保存方案…"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+      menu->addAction(QStringLiteral("保存方案…"))
+          ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     };
     for (QWidget* widget : {static_cast<QWidget*>(panel_), static_cast<QWidget*>(line_),
                             static_cast<QWidget*>(text_)}) {

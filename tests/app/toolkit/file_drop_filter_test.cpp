@@ -1,6 +1,8 @@
 // A file dropped on a watched widget: one local file of the suffix is taken
 // (as a copy, once the drop is over) and nothing else is; other drags reach
 // the widget as before.
+#include "app/toolkit/file_drop_filter.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
-
-#include "app/toolkit/file_drop_filter.h"
 
 using shrink::gui::DroppedFile;
 using shrink::gui::FileDropFilter;
@@ -48,8 +48,8 @@ class FileDropFilterTest : public QObject {
   void droppedFile_data() {
     QTest::addColumn<QStringList>("urls");
     QTest::addColumn<QString>("path");
-    QTest::newRow("one scheme file") << QStringList{"file:///home/u/a.numshrink.json"}
-                                     << "/home/u/a.numshrink.json";
+    QTest::newRow("one scheme file")
+        << QStringList{"file:///home/u/a.numshrink.json"} << "/home/u/a.numshrink.json";
     QTest::newRow("suffix in capitals") << QStringList{"file:///tmp/B.JSON"} << "/tmp/B.JSON";
     QTest::newRow("a space and Chinese in the name")
         << QStringList{"file:///tmp/%E6%96%B9%E6%A1%88%201.json"} << "/tmp/方案 1.json";

@@ -105,15 +105,14 @@ class MainWindowSchemesTest : public QObject {
     open_answer_.clear();
     proposed_.clear();
     folders_.clear();
-    SchemePrompts prompts{
-        [this](QWidget*, const QString& proposed) {
-          proposed_ << proposed;
-          return save_answer_;
-        },
-        [this](QWidget*, const QString& folder) {
-          folders_ << folder;
-          return open_answer_;
-        }};
+    SchemePrompts prompts{[this](QWidget*, const QString& proposed) {
+                            proposed_ << proposed;
+                            return save_answer_;
+                          },
+                          [this](QWidget*, const QString& folder) {
+                            folders_ << folder;
+                            return open_answer_;
+                          }};
     window_ = std::make_unique<MainWindow>(prompts);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -129,12 +128,19 @@ class MainWindowSchemesTest : public QObject {
     QTest::addColumn<QJsonObject>("lastTwo");
     QTest::newRow("nothing filled") << Conditions{} << QJsonObject{} << QJsonObject{};
     QTest::newRow("one box of each kind in both panels")
-        << Conditions{{1, "1"}, {35, "123456=123"}, {42, "001\r\n102 103\r\n199"}, {19, "1"}, {31, "12"}}
-        << QJsonObject{{"定胆码", "1"}, {"胆组①", "123456=123"}, {"保留直选大底", "001\r\n102 103\r\n199"}}
+        << Conditions{{1, "1"},
+                      {35, "123456=123"},
+                      {42, "001\r\n102 103\r\n199"},
+                      {19, "1"},
+                      {31, "12"}}
+        << QJsonObject{{"定胆码", "1"},
+                       {"胆组①", "123456=123"},
+                       {"保留直选大底", "001\r\n102 103\r\n199"}}
         << QJsonObject{{"保留胆码", "1"}, {"保留组选单式", "12"}};
     QTest::newRow("a space and a lone line break take part as they are")
         << Conditions{{2, " "}, {43, "\r\n"}, {30, "\r\n"}}
-        << QJsonObject{{"通杀码", " "}, {"删除直选大底", "\r\n"}} << QJsonObject{{"删除直选单式", "\r\n"}};
+        << QJsonObject{{"通杀码", " "}, {"删除直选大底", "\r\n"}}
+        << QJsonObject{{"删除直选单式", "\r\n"}};
     QTest::newRow("the last box of each panel")
         << Conditions{{45, "99"}, {32, "00"}} << QJsonObject{{"删除后三两码", "99"}}
         << QJsonObject{{"删除组选单式", "00"}};
@@ -178,8 +184,8 @@ class MainWindowSchemesTest : public QObject {
     Conditions three_set = three_emptied;
     three_set[3] = "5";
     three_set[44] = "12\r\n34";
-    QTest::newRow("last-three") << SchemeJson(R"("last_three": {"定百位": "5", "保留后三两码": "12\r\n34"})")
-                                << three_set;
+    QTest::newRow("last-three")
+        << SchemeJson(R"("last_three": {"定百位": "5", "保留后三两码": "12\r\n34"})") << three_set;
     QTest::newRow("last-three, empty") << SchemeJson(R"("last_three": {})") << three_emptied;
     Conditions two_set = two_emptied;
     two_set[28] = "0";
@@ -210,7 +216,8 @@ class MainWindowSchemesTest : public QObject {
     QTest::newRow("not JSON") << QByteArray(R"({"format": "numshrink-scheme", "version": 1,)");
     QTest::newRow("not UTF-8") << SchemeJson("\"last_three\": {\"定胆码\": \"\xff\"}");
     QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
-    QTest::newRow("a newer version") << QByteArray(R"({"format": "numshrink-scheme", "version": 2})");
+    QTest::newRow("a newer version")
+        << QByteArray(R"({"format": "numshrink-scheme", "version": 2})");
     QTest::newRow("a misspelt key") << SchemeJson(R"("last_three": {"定胆吗": "1"})");
     QTest::newRow("a key of the other panel") << SchemeJson(R"("last_two": {"定胆码": "1"})");
     QTest::newRow("a number for a text") << SchemeJson(R"("last_two": {"保留胆码": 5})");
@@ -218,9 +225,9 @@ class MainWindowSchemesTest : public QObject {
         << SchemeJson(R"("last_three": {"定胆码": "12345678901"})");
     QTest::newRow("a line break in a one-line box")
         << SchemeJson(R"("last_three": {"胆组①": "123=1\r\n"})");
-    QTest::newRow("a tick of an empty condition")
-        << SchemeJson(R"("last_three": {"定胆码": "1"}, )"
-                      R"("tolerance": {"last_three": {"conditions": ["通杀码"], "min": 0, "max": 1}})");
+    QTest::newRow("a tick of an empty condition") << SchemeJson(
+        R"("last_three": {"定胆码": "1"}, )"
+        R"("tolerance": {"last_three": {"conditions": ["通杀码"], "min": 0, "max": 1}})");
     QTest::newRow("first panel right, second wrong: nothing half-loaded")
         << SchemeJson(R"("last_three": {"定胆码": "1"}, "last_two": {"保留胆码": "1", "x": "2"})");
   }
@@ -238,8 +245,10 @@ class MainWindowSchemesTest : public QObject {
 
     QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
     QCOMPARE(catcher.messages.size(), 1);
-    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")), qPrintable(catcher.messages.front()));
-    QVERIFY2(catcher.messages.front().contains(QFileInfo(file).fileName()), qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")),
+             qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().contains(QFileInfo(file).fileName()),
+             qPrintable(catcher.messages.front()));
     QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
     // The boxes still undo only what the user did before.
     QTest::keyClick(Box(1), Qt::Key_Z, Qt::ControlModifier);
@@ -250,11 +259,16 @@ class MainWindowSchemesTest : public QObject {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("undone");
-    QTest::newRow("typed digits replaced") << 1 << "3" << "12";
-    QTest::newRow("a pasted base replaced") << 42 << "999" << "001\r\n002";
-    QTest::newRow("an empty box filled") << 36 << "12=1" << "";
-    QTest::newRow("a box the scheme lacks emptied") << 5 << "" << "7";
-    QTest::newRow("a last-two box") << 29 << "" << "05 50";
+    QTest::newRow("typed digits replaced") << 1 << "3"
+                                           << "12";
+    QTest::newRow("a pasted base replaced") << 42 << "999"
+                                            << "001\r\n002";
+    QTest::newRow("an empty box filled") << 36 << "12=1"
+                                         << "";
+    QTest::newRow("a box the scheme lacks emptied") << 5 << ""
+                                                    << "7";
+    QTest::newRow("a last-two box") << 29 << ""
+                                    << "05 50";
   }
   void ctrlZTakesBackWhatALoadWrote() {
     QFETCH(int, box);
@@ -264,9 +278,10 @@ class MainWindowSchemesTest : public QObject {
     QTest::keyClicks(Box(5), "7");
     Paste(42, "001\n002");
     Paste(29, "05 50");
-    const QString scheme = Write("a.numshrink.json",
-                                 SchemeJson(R"("last_three": {"定胆码": "3", "胆组②": "12=1", "保留直选大底": "999"},)"
-                                            R"( "last_two": {})"));
+    const QString scheme =
+        Write("a.numshrink.json",
+              SchemeJson(R"("last_three": {"定胆码": "3", "胆组②": "12=1", "保留直选大底": "999"},)"
+                         R"( "last_two": {})"));
 
     QVERIFY(window_->OpenScheme(scheme));
     QCOMPARE(Text(box), loaded);
@@ -277,7 +292,8 @@ class MainWindowSchemesTest : public QObject {
 
   void aBoxTheLoadLeavesAsItWasKeepsItsUndo() {
     QTest::keyClicks(Box(2), "4");
-    QVERIFY(window_->OpenScheme(Write("a.numshrink.json", SchemeJson(R"("last_three": {"通杀码": "4"})"))));
+    QVERIFY(window_->OpenScheme(
+        Write("a.numshrink.json", SchemeJson(R"("last_three": {"通杀码": "4"})"))));
     QTest::keyClick(Box(2), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Text(2), QString());
   }
@@ -285,8 +301,9 @@ class MainWindowSchemesTest : public QObject {
   void toleranceOfALoadedSchemeIsSavedAgain() {
     const QString scheme = Write(
         "a.numshrink.json",
-        SchemeJson(R"("last_three": {"定胆码": "1", "杀百位": "2"}, )"
-                   R"("tolerance": {"last_three": {"conditions": ["杀百位", "定胆码"], "min": 1, "max": 2}})"));
+        SchemeJson(
+            R"("last_three": {"定胆码": "1", "杀百位": "2"}, )"
+            R"("tolerance": {"last_three": {"conditions": ["杀百位", "定胆码"], "min": 1, "max": 2}})"));
     QVERIFY(window_->OpenScheme(scheme));
     save_answer_ = folder_->filePath("b.numshrink.json");
 
@@ -305,7 +322,8 @@ class MainWindowSchemesTest : public QObject {
     QVERIFY(window_->OpenScheme(Write("c.numshrink.json", SchemeJson(R"("last_two": {})"))));
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(ReadJson(save_answer_).value("tolerance").toObject().contains("last_three"));
-    QVERIFY(window_->OpenScheme(Write("d.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "1"})"))));
+    QVERIFY(window_->OpenScheme(
+        Write("d.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "1"})"))));
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!ReadJson(save_answer_).value("tolerance").toObject().contains("last_three"));
   }
@@ -315,11 +333,12 @@ class MainWindowSchemesTest : public QObject {
   // outlasts the window being closed.
   void toleranceGoesThroughTheStatisticsWindow() {
     constexpr char kTexts[] = R"("last_three": {"定胆码": "1", "杀百位": "2", "胆组①": "123=1"})";
-    QVERIFY(window_->OpenScheme(Write(
-        "a.numshrink.json",
-        SchemeJson((std::string(kTexts) + R"(, "tolerance": {"last_three": )"
-                    R"({"conditions": ["定胆码", "杀百位"], "min": 0, "max": 1}})")
-                       .c_str()))));
+    QVERIFY(window_->OpenScheme(
+        Write("a.numshrink.json",
+              SchemeJson((std::string(kTexts) +
+                          R"(, "tolerance": {"last_three": )"
+                          R"({"conditions": ["定胆码", "杀百位"], "min": 0, "max": 1}})")
+                             .c_str()))));
     QTest::keyClick(Box(1), Qt::Key_T, Qt::ControlModifier);
     shrink::gui::StatisticsWindow* statistics = OpenStatisticsWindow();
     QVERIFY(statistics != nullptr);
@@ -330,7 +349,8 @@ class MainWindowSchemesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     save_answer_ = folder_->filePath("saved.numshrink.json");
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
-    const QJsonObject ticked_bold_group{{"conditions", QJsonArray{"胆组①"}}, {"min", 1}, {"max", 1}};
+    const QJsonObject ticked_bold_group{
+        {"conditions", QJsonArray{"胆组①"}}, {"min", 1}, {"max", 1}};
     QCOMPARE(SavedTolerance(), ticked_bold_group);
 
     statistics->close();
@@ -349,7 +369,7 @@ class MainWindowSchemesTest : public QObject {
     QVERIFY(window_->OpenScheme(Write(
         "b.numshrink.json",
         SchemeJson((std::string(kTexts) + R"(, "tolerance": {"last_three": )"
-                    R"({"conditions": ["定胆码"], "min": 0, "max": 1}})")
+                                          R"({"conditions": ["定胆码"], "min": 0, "max": 1}})")
                        .c_str()))));
     QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[定胆码] 0-1"));
     QVERIFY(window_->OpenScheme(Write("c.numshrink.json", SchemeJson(kTexts))));
@@ -391,7 +411,8 @@ class MainWindowSchemesTest : public QObject {
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(catcher.messages.size(), 1);
-    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")), qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")),
+             qPrintable(catcher.messages.front()));
     QVERIFY2(catcher.messages.front().contains(QStringLiteral("a.numshrink.json")),
              qPrintable(catcher.messages.front()));
     QVERIFY(!QFileInfo::exists(save_answer_));
@@ -400,8 +421,10 @@ class MainWindowSchemesTest : public QObject {
   }
 
   void recentMenuOpensAndForgetsGoneFiles() {
-    const QString kept = Write("kept.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "8"})"));
-    const QString gone = Write("gone.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "9"})"));
+    const QString kept =
+        Write("kept.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "8"})"));
+    const QString gone =
+        Write("gone.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "9"})"));
     QVERIFY(window_->OpenScheme(kept));
     QVERIFY(window_->OpenScheme(gone));
     QVERIFY(QFile::remove(gone));
@@ -452,7 +475,8 @@ class MainWindowSchemesTest : public QObject {
   }
   void dropOpensASchemeFile() {
     QFETCH(QByteArray, target);
-    const QString scheme = Write("dropped.numshrink.json", SchemeJson(R"("last_two": {"保留个位": "6"})"));
+    const QString scheme =
+        Write("dropped.numshrink.json", SchemeJson(R"("last_two": {"保留个位": "6"})"));
     FillEveryMainWindowBox(window_.get());
     std::map<int, QString> expected = AllMainWindowBoxTexts(window_.get());
     for (int box = 19; box <= 32; ++box) expected[box] = box == 23 ? "6" : "";

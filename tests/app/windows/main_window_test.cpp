@@ -399,7 +399,8 @@ class MainWindowTest : public QObject {
 
     RunAndSettle("按钮3");
     QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
-    QCOMPARE(user_.Control(BoxName(5))->toolTip(), QStringLiteral("单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"));
+    QCOMPARE(user_.Control(BoxName(5))->toolTip(),
+             QStringLiteral("单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"));
     // The other panel's run left this one's counts alone, and the other way round.
     QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
 

@@ -1,10 +1,11 @@
 // The recent schemes (最近方案): newest first, each file once, at most eight,
 // kept in the user's settings.
+#include "app/windows/recent_schemes.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QTest>
 
-#include "app/windows/recent_schemes.h"
 #include "tests/support/scratch_settings.h"
 
 using shrink::gui::ForgetScheme;
@@ -24,12 +25,13 @@ class RecentSchemesTest : public QObject {
     QTest::newRow("newest first") << QStringList{"/s/a.json", "/s/b.json", "/s/c.json"}
                                   << QStringList{"/s/c.json", "/s/b.json", "/s/a.json"};
     QTest::newRow("used again moves to the front, listed once")
-        << QStringList{"/s/a.json", "/s/b.json", "/s/a.json"} << QStringList{"/s/a.json", "/s/b.json"};
+        << QStringList{"/s/a.json", "/s/b.json", "/s/a.json"}
+        << QStringList{"/s/a.json", "/s/b.json"};
     QTest::newRow("the same file by another spelling")
-        << QStringList{"/s/a.json", "/s/x/../b.json", "/s/./a.json"} << QStringList{"/s/a.json", "/s/b.json"};
-    QTest::newRow("eight kept")
-        << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"}
-        << QStringList{"/8", "/7", "/6", "/5", "/4", "/3", "/2", "/1"};
+        << QStringList{"/s/a.json", "/s/x/../b.json", "/s/./a.json"}
+        << QStringList{"/s/a.json", "/s/b.json"};
+    QTest::newRow("eight kept") << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"}
+                                << QStringList{"/8", "/7", "/6", "/5", "/4", "/3", "/2", "/1"};
     QTest::newRow("the ninth drops the oldest")
         << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"}
         << QStringList{"/9", "/8", "/7", "/6", "/5", "/4", "/3", "/2"};
@@ -61,13 +63,15 @@ class RecentSchemesTest : public QObject {
     RememberScheme(QStringLiteral("/s/方案 1.numshrink.json"));
     QSettings settings(QStringLiteral("numshrink"), QStringLiteral("numshrink"));
     QVERIFY(settings.fileName().startsWith(settings_.Folder()));
-    QCOMPARE(settings.value("recentSchemes").toStringList(), QStringList{"/s/方案 1.numshrink.json"});
+    QCOMPARE(settings.value("recentSchemes").toStringList(),
+             QStringList{"/s/方案 1.numshrink.json"});
   }
 
   void aLongerListInTheSettingsReadsAsEight() {
     QStringList files;
     for (int i = 1; i <= 12; ++i) files << QStringLiteral("/%1").arg(i);
-    QSettings(QStringLiteral("numshrink"), QStringLiteral("numshrink")).setValue("recentSchemes", files);
+    QSettings(QStringLiteral("numshrink"), QStringLiteral("numshrink"))
+        .setValue("recentSchemes", files);
     QCOMPARE(RecentSchemes(), files.mid(0, 8));
   }
 

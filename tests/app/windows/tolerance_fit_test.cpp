@@ -1,10 +1,10 @@
 // Tolerance settings brought into line with the conditions filled now: what
 // a save writes and a reopened statistics window ticks.
+#include "app/windows/tolerance_fit.h"
+
 #include <QTest>
 #include <string>
 #include <vector>
-
-#include "app/windows/tolerance_fit.h"
 
 using shrink::ConditionTexts;
 using shrink::ToleranceSettings;
@@ -36,20 +36,22 @@ class ToleranceFitTest : public QObject {
     QTest::addColumn<QString>("fitted");
     const ConditionTexts three{{"定胆码", "1"}, {"杀百位", "2"}, {"胆组①", "123=1"}};
     QTest::newRow("nothing ticked") << three << Keys{} << 0 << 0 << "[] 0-0";
-    QTest::newRow("as they are") << three << Keys{"定胆码", "胆组①"} << 1 << 2 << "[定胆码 胆组①] 1-2";
+    QTest::newRow("as they are") << three << Keys{"定胆码", "胆组①"} << 1 << 2
+                                 << "[定胆码 胆组①] 1-2";
     QTest::newRow("ticked in another order come in run order")
         << three << Keys{"胆组①", "杀百位", "定胆码"} << 0 << 3 << "[定胆码 杀百位 胆组①] 0-3";
-    QTest::newRow("a key ticked twice counts once") << three << Keys{"定胆码", "定胆码"} << 0 << 2
-                                                    << "[定胆码] 0-1";
+    QTest::newRow("a key ticked twice counts once")
+        << three << Keys{"定胆码", "定胆码"} << 0 << 2 << "[定胆码] 0-1";
     QTest::newRow("an emptied box loses its tick, max follows")
         << ConditionTexts{{"定胆码", "1"}, {"杀百位", ""}} << Keys{"定胆码", "杀百位"} << 2 << 2
         << "[定胆码] 1-1";
     QTest::newRow("a box absent loses its tick") << three << Keys{"定十位"} << 0 << 1 << "[] 0-0";
-    QTest::newRow("a key of the other panel") << three << Keys{"保留胆码", "定胆码"} << 0 << 1
-                                              << "[定胆码] 0-1";
-    QTest::newRow("min above max comes down to it") << three << Keys{"定胆码", "杀百位"} << 2 << 1
-                                                    << "[定胆码 杀百位] 1-1";
-    QTest::newRow("negative bounds become 0") << three << Keys{"定胆码"} << -3 << -1 << "[定胆码] 0-0";
+    QTest::newRow("a key of the other panel")
+        << three << Keys{"保留胆码", "定胆码"} << 0 << 1 << "[定胆码] 0-1";
+    QTest::newRow("min above max comes down to it")
+        << three << Keys{"定胆码", "杀百位"} << 2 << 1 << "[定胆码 杀百位] 1-1";
+    QTest::newRow("negative bounds become 0")
+        << three << Keys{"定胆码"} << -3 << -1 << "[定胆码] 0-0";
   }
   void fitted() {
     QFETCH(ConditionTexts, texts);
