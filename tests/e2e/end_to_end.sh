@@ -5,7 +5,10 @@
 # Checks that a double-click on the empty result box copies the empty text, that
 # "缩水" with no conditions copies 000 001 ... 999 from it, that 1 typed into "定胆码"
 # leaves the 271 numbers holding a 1, and that each tool button opens its window once
-# however often it is clicked.
+# however often it is clicked. Then schemes: conditions typed and saved with Ctrl+S
+# through the file dialog (driven by its keys), the panel emptied with "清空" and the
+# scheme opened again with Ctrl+O give the same result; so does "numshrink FILE", and a
+# refused FILE is told in a message over the main window.
 # Exits 0 when all holds, 1 on the first thing that does not, and 77 (a skip) when
 # no X server can be started here.
 set -euo pipefail
@@ -31,7 +34,10 @@ done
 # with no window manager the window has no frame, so these are window coordinates.
 SHRINK_THREE="264 480"  # 按钮3 "缩水": 分组框1 8,0 + 分组框4 216,232 + 8,236, 64 x 24
 RESULT_THREE="328 356"  # 编辑框46: 分组框1 8,0 + 分组框4 216,232 + 8,16, 192 x 216
+CLEAR_THREE="392 480"   # 按钮4 "清空": 分组框1 8,0 + 分组框4 216,232 + 136,236, 64 x 24
 BOLD_DIGIT="92 28"      # 编辑框1 "定胆码": 分组框1 8,0 + 56,16, 72 x 24
+BOLD_GROUP="368 28"     # 编辑框35 "胆组①": 分组框1 8,0 + 304,16, 112 x 24
+KEEP_BASE="68 308"      # 编辑框42 "保留直选大底": 分组框1 8,0 + 8,248, 104 x 120
 TOOL_BUTTONS=("712 46" "712 126" "712 206")  # 按钮5-按钮7 at 696,6 / 86 / 166, 32 x 80
 # The outer size of the window each tool button opens (app/windows/*_form*.h).
 TOOL_SIZES=("662x454" "646x382" "471x485")
@@ -59,6 +65,11 @@ export DISPLAY=:$display
 # The program draws on this display, whatever platform the other tests ask for.
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# Its settings (the recent schemes) and its file dialogs' home stay in the scratch folder,
+# and the dialogs are Qt's own, whatever desktop the test runs on.
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config
+mkdir -p "$HOME"
+unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
 # Xvfb on these machines now and then drops a new client's connection during its
 # handshake; a client that could not connect did nothing, so trying again is safe.
@@ -77,10 +88,11 @@ running() { kill -0 "$pid" 2>/dev/null; }
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 count_windows() { visible_windows | grep -c . || true; }
 
+# Starts the program with the arguments given and sets main to its main window.
 start_program() {
   local attempt
   for attempt in 1 2 3; do
-    "$binary" >"$scratch/numshrink.log" 2>&1 &
+    "$binary" "$@" >"$scratch/numshrink.log" 2>&1 &
     pid=$!
     for _ in $(seq 200); do
       running || break
@@ -93,6 +105,25 @@ start_program() {
   done
   cat "$scratch/numshrink.log" >&2
   fail "the main window never appeared"
+}
+
+stop_program() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
+
+# The program's visible window called $1, once it is up.
+wait_for_window_named() {
+  local id
+  for _ in $(seq 200); do
+    running || fail "numshrink ended while a window called $1 was awaited"
+    for id in $(visible_windows); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
 }
 
 click() { retry xdotool mousemove --window "$main" $1 click 1; }
@@ -182,3 +213,65 @@ for i in 0 1 2; do
     || fail "after 按钮$((i + 5)) twice: $windows windows, not $((i + 2))"
   echo "按钮$((i + 5)) twice: one window of ${TOOL_SIZES[$i]}"
 done
+
+# Schemes, in a program of their own: typed conditions whose result is short and known.
+stop_program
+start_program
+click "$BOLD_DIGIT"
+retry xdotool type --delay 30 1
+click "$BOLD_GROUP"
+retry xdotool type --delay 30 '123456=12'
+click "$KEEP_BASE"
+retry xdotool type --delay 30 '001 012 123 231 312 456 789 910'
+click "$SHRINK_THREE"
+copy_result "$RESULT_THREE" "$scratch/typed.txt"
+printf '001 012 910' >"$scratch/scheme.want"
+expect_copy "typed conditions" "$scratch/typed.txt" "$scratch/scheme.want"
+
+# Ctrl+S or Ctrl+O ($1), then the path $2 typed into the file dialog (called $3) it opens.
+through_file_dialog() {
+  local keys=$1 path=$2 title=$3 dialog
+  retry xdotool key "$keys"
+  dialog=$(wait_for_window_named "$title") || fail "$keys opened no dialog called $title"
+  sleep 0.3
+  retry xdotool key ctrl+a
+  retry xdotool type --delay 20 "$path"
+  retry xdotool key Return
+  for _ in $(seq 100); do
+    visible_windows | grep -qx "$dialog" || return 0
+    sleep 0.05
+  done
+  fail "the dialog $title stayed open after $path and Return"
+}
+
+scheme=$scratch/flow.numshrink.json
+through_file_dialog ctrl+s "$scheme" "保存方案"
+[ -s "$scheme" ] || fail "Ctrl+S wrote no scheme to $scheme"
+grep -q '"胆组①": "123456=12"' "$scheme" || { cat "$scheme" >&2; fail "the saved scheme lacks 胆组①"; }
+echo "Ctrl+S: the scheme saved through the dialog"
+
+click "$CLEAR_THREE"
+through_file_dialog ctrl+o "$scheme" "打开方案"
+click "$SHRINK_THREE"
+copy_result "$RESULT_THREE" "$scratch/opened.txt"
+expect_copy "the scheme opened after 清空" "$scratch/opened.txt" "$scratch/scheme.want"
+echo "清空, Ctrl+O, 缩水: the same 3 numbers"
+grep -qF "$scheme" "$XDG_CONFIG_HOME/numshrink/numshrink.conf" \
+  || fail "the scheme is not in the recent list of $XDG_CONFIG_HOME/numshrink/numshrink.conf"
+
+stop_program
+start_program "$scheme"
+sleep 0.3
+click "$SHRINK_THREE"
+copy_result "$RESULT_THREE" "$scratch/started.txt"
+expect_copy "numshrink FILE" "$scratch/started.txt" "$scratch/scheme.want"
+echo "numshrink FILE: the same 3 numbers"
+
+stop_program
+printf '{"format": "numshrink-scheme", "version": 1, "last_three": {"定胆吗": "1"}}' \
+  >"$scratch/typo.numshrink.json"
+start_program "$scratch/typo.numshrink.json"
+wait_for_window_named "信息：" >/dev/null || fail "numshrink FILE with a refused file showed no message"
+wait_for_window_named "需要计划平台的加QQ：20240607" >/dev/null \
+  || fail "the main window is not up beside the message"
+echo "numshrink FILE refused: a message over the main window"
