@@ -11,13 +11,17 @@ out_dir=$2
 mkdir -p "$out_dir"
 
 # One row per picture: file name, then the steps. "open X Y" clicks a main-window button
-# that opens a tool window and moves on to that window; "in X Y" clicks a point of the
-# window being pictured; "type TEXT" types into what has the focus.
+# that opens a tool window and moves on to that window; "keyopen KEYS" presses keys in the
+# main window that open a window and moves on to it; "in X Y" clicks a point of the window
+# being pictured; "type TEXT" types into what has the focus; "keys KEYS" presses keys there.
 shots=(
   "main|in 368 28; type 123456=123; in 264 480"
   "last_three_intersect|open 712 46; in 116 108; type 456 789 123; in 332 108; type 789 012 456; in 480 396"
   "last_two_intersect|open 712 126; in 112 92; type 05 12 34 77; in 320 92; type 34 05 99; in 464 328"
   "three_two_tool|open 712 206; in 232 76; type 123 456 789 023 12345; in 232 204; type 23 89; in 72 432"
+  # 定胆码 1, 通杀码 9, 胆组① and ②, a short base; Ctrl+T; 定胆码 and 胆组① ticked, 允许错
+  # 0 至 1 (the table's 容错 column is two to the right of a clicked name), and 查号 012.
+  "statistics|in 92 28; type 1; in 228 28; type 9; in 368 28; type 123456=12; in 368 52; type 0246=1; in 68 308; type 001 012 123 231 312 456 789 910 111 222; keyopen ctrl+t; in 40 39; keys Right Right space Down Down space Tab Tab Up Tab Tab Tab; type 012"
 )
 
 # Xvfb on these machines now and then drops a new client's connection during its
@@ -88,6 +92,13 @@ for shot in "${shots[@]}"; do
           || { echo "screenshot: the button at $x,$y opened no window for $name" >&2; exit 1; }
         sleep 0.3
         ;;
+      keyopen)
+        retry xdotool key $args
+        window=$(wait_for_new_window "$main") \
+          || { echo "screenshot: $args opened no window for $name" >&2; exit 1; }
+        sleep 0.3
+        ;;
+      keys) retry xdotool key $args ;;
       in)
         read -r x y <<<"$args"
         retry xdotool mousemove --window "$window" "$x" "$y" click 1
