@@ -1,7 +1,8 @@
 // Takes a file dropped on a widget, without subclassing it: a drag that
-// carries exactly one local file whose name ends in a given suffix is
-// accepted and its path handed on; every other drag (text, several files,
-// other kinds of file) reaches the widget as before.
+// carries exactly one local file whose name ends in a given suffix, and lets
+// it be copied, is accepted as a copy and its path handed on; every other
+// drag (text, several files, other kinds of file, a move only) reaches the
+// widget as before.
 #pragma once
 
 #include <QObject>
