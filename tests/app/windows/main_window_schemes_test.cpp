@@ -119,6 +119,8 @@ class MainWindowSchemesTest : public QObject {
   }
   void cleanup() {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // Closed first, as the user closes it: the windows it opened close with it.
+    window_->close();
     window_.reset();
   }
 

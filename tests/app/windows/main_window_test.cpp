@@ -80,7 +80,11 @@ class MainWindowTest : public QObject {
     user_ = FormUser(window_.get());
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    // Closed first, as the user closes it: the windows it opened close with it.
+    window_->close();
+    window_.reset();
+  }
 
   void everyControlAsItsTable_data() {
     QTest::addColumn<QByteArray>("name");
