@@ -214,6 +214,18 @@ for i in 0 1 2; do
   echo "按钮$((i + 5)) twice: one window of ${TOOL_SIZES[$i]}"
 done
 
+# "缩水" of the last-three panel, its result copied into $1. A window that has just
+# closed a dialog may drop the first click: the result box then still shows the empty
+# text 清空 left, so the click is tried again (a wrong result is never empty here).
+shrink_and_copy() {
+  for _ in 1 2 3 4 5; do
+    click "$SHRINK_THREE"
+    copy_result "$RESULT_THREE" "$1"
+    [ -s "$1" ] && return 0
+    sleep 0.3
+  done
+}
+
 # Schemes, in a program of their own: typed conditions whose result is short and known.
 stop_program
 start_program
@@ -223,8 +235,7 @@ click "$BOLD_GROUP"
 retry xdotool type --delay 30 '123456=12'
 click "$KEEP_BASE"
 retry xdotool type --delay 30 '001 012 123 231 312 456 789 910'
-click "$SHRINK_THREE"
-copy_result "$RESULT_THREE" "$scratch/typed.txt"
+shrink_and_copy "$scratch/typed.txt"
 printf '001 012 910' >"$scratch/scheme.want"
 expect_copy "typed conditions" "$scratch/typed.txt" "$scratch/scheme.want"
 
@@ -233,7 +244,14 @@ through_file_dialog() {
   local keys=$1 path=$2 title=$3 dialog
   retry xdotool key "$keys"
   dialog=$(wait_for_window_named "$title") || fail "$keys opened no dialog called $title"
-  sleep 0.3
+  # Typed before the dialog has the keyboard, the path would land in the main window.
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+    sleep 0.05
+  done
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] || fail "the dialog $title never took the keyboard"
+  sleep 0.2
   retry xdotool key ctrl+a
   retry xdotool type --delay 20 "$path"
   retry xdotool key Return
@@ -246,14 +264,18 @@ through_file_dialog() {
 
 scheme=$scratch/flow.numshrink.json
 through_file_dialog ctrl+s "$scheme" "保存方案"
+# The save follows the dialog's closing; renamed into place, the file appears whole.
+for _ in $(seq 100); do
+  [ -s "$scheme" ] && break
+  sleep 0.05
+done
 [ -s "$scheme" ] || fail "Ctrl+S wrote no scheme to $scheme"
 grep -q '"胆组①": "123456=12"' "$scheme" || { cat "$scheme" >&2; fail "the saved scheme lacks 胆组①"; }
 echo "Ctrl+S: the scheme saved through the dialog"
 
 click "$CLEAR_THREE"
 through_file_dialog ctrl+o "$scheme" "打开方案"
-click "$SHRINK_THREE"
-copy_result "$RESULT_THREE" "$scratch/opened.txt"
+shrink_and_copy "$scratch/opened.txt"
 expect_copy "the scheme opened after 清空" "$scratch/opened.txt" "$scratch/scheme.want"
 echo "清空, Ctrl+O, 缩水: the same 3 numbers"
 grep -qF "$scheme" "$XDG_CONFIG_HOME/numshrink/numshrink.conf" \
@@ -261,9 +283,7 @@ grep -qF "$scheme" "$XDG_CONFIG_HOME/numshrink/numshrink.conf" \
 
 stop_program
 start_program "$scheme"
-sleep 0.3
-click "$SHRINK_THREE"
-copy_result "$RESULT_THREE" "$scratch/started.txt"
+shrink_and_copy "$scratch/started.txt"
 expect_copy "numshrink FILE" "$scratch/started.txt" "$scratch/scheme.want"
 echo "numshrink FILE: the same 3 numbers"
 
