@@ -28,16 +28,22 @@
 #include "app/windows/main_window.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
-#include "tests/support/main_window_boxes.h"
+#include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/message_catcher.h"
-#include "tests/support/scratch_settings.h"
+#include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::MainWindow;
 using shrink::gui::RecentSchemes;
 using shrink::gui::SchemePrompts;
 using shrink::gui::SetControlText;
+using shrink::test_support::AllMainWindowBoxTexts;
+using shrink::test_support::FillEveryMainWindowBox;
+using shrink::test_support::MainWindowBox;
+using shrink::test_support::MainWindowBoxText;
+using shrink::test_support::MainWindowConditionBoxes;
 using shrink::test_support::MessageCatcher;
+using shrink::test_support::ScratchSettings;
 
 // Condition boxes and their texts.
 using Conditions = std::map<int, QString>;

@@ -24,7 +24,7 @@
 #include "filters/two/last_two_run.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
-#include "tests/support/scratch_settings.h"
+#include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
@@ -36,6 +36,7 @@ using shrink::test_support::ControlsBeyondTheTable;
 using shrink::test_support::FormUser;
 using shrink::test_support::FullSet;
 using shrink::test_support::RowMismatch;
+using shrink::test_support::ScratchSettings;
 
 // Condition boxes and what is pasted into each, in the order given.
 using Conditions = QList<QPair<int, QString>>;

@@ -6,11 +6,12 @@
 #include <QSettings>
 #include <QTest>
 
-#include "tests/support/scratch_settings.h"
+#include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::ForgetScheme;
 using shrink::gui::RecentSchemes;
 using shrink::gui::RememberScheme;
+using shrink::test_support::ScratchSettings;
 
 class RecentSchemesTest : public QObject {
   Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace shrink::test_support {
+
 class ScratchSettings {
  public:
   // Call before the first QSettings is made.
@@ -25,3 +27,5 @@ class ScratchSettings {
  private:
   QTemporaryDir folder_;
 };
+
+}  // namespace shrink::test_support

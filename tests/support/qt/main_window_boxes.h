@@ -1,5 +1,5 @@
 // The main window's edit boxes by number, as the tests of its features read
-// and fill them.
+// and fill them all at once.
 #pragma once
 
 #include <QByteArray>
@@ -10,12 +10,12 @@
 #include <string>
 
 #include "app/toolkit/control_text.h"
+#include "tests/support/qt/form_user.h"
 
-// "编辑框46" for 46.
-inline QByteArray BoxName(int box) { return QStringLiteral("编辑框%1").arg(box).toUtf8(); }
+namespace shrink::test_support {
 
 inline QWidget* MainWindowBox(const QWidget* window, int box) {
-  return window->findChild<QWidget*>(QString::fromUtf8(BoxName(box)));
+  return FindControl(window, BoxName(box));
 }
 
 inline QString MainWindowBoxText(const QWidget* window, int box) {
@@ -48,3 +48,5 @@ inline void FillEveryMainWindowBox(QWidget* window) {
     shrink::gui::SetControlText(MainWindowBox(window, box), text);
   }
 }
+
+}  // namespace shrink::test_support
