@@ -22,6 +22,8 @@ bool TypedEntries::Contains(std::string_view key) const {
 }
 
 std::optional<int> TypedEntries::NumberOf(std::string_view text) const {
+  // Wider numbers would index past the table; they are looked up as text.
+  if (width_ > kTableWidth) return std::nullopt;
   if (text.size() != static_cast<std::size_t>(width_)) return std::nullopt;
   int number = 0;
   for (const char c : text) {

@@ -1,9 +1,16 @@
 // The entries of a typed list (a base pasted into a list box), for exact-text
 // lookups in time linear in the text: a base of a million entries is read
 // once, not once per member.
+//
+// Lifetime: a TypedEntries keeps a view of the typed text, not a copy (a base
+// can be megabytes), and reads it again on the first lookup of a key that is
+// no number of the width. The text must outlive the TypedEntries and stay
+// unchanged while it is in use: build it over a text the caller holds for the
+// whole lookup, as FilterByTypedEntries does, never over a temporary.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +23,10 @@ namespace shrink {
 
 class TypedEntries {
  public:
-  // `width` (2 or 3) is the width of the numbers the caller looks up: entries
-  // of exactly that many digits go into a table of the 10^width numbers.
+  // `width` is the width of the numbers the caller looks up. For a width of
+  // at most kTableWidth, entries of exactly that many digits go into a table
+  // of the 10^width numbers; a wider width keeps every entry as text, so any
+  // width is safe and every key is still found exactly.
   TypedEntries(std::string_view typed, int width);
 
   // Whether some entry equals `key` byte for byte ("7" never equals "007").
@@ -26,9 +35,17 @@ class TypedEntries {
  private:
   [[nodiscard]] std::optional<int> NumberOf(std::string_view text) const;
 
+  // The widest numbers the table holds: the last-three numbers 000 to 999.
+  static constexpr int kTableWidth = 3;
+  static constexpr std::size_t kTableSize = [] {
+    std::size_t size = 1;
+    for (int digit = 0; digit < kTableWidth; ++digit) size *= 10;
+    return size;
+  }();
+
   std::string_view typed_;
   int width_;
-  std::array<bool, 1000> numbers_{};
+  std::array<bool, kTableSize> numbers_{};
   // Every other entry (empty, short, long, not digits). Only keys that are no
   // number of the width need it, which built lists never hold, so it is made
   // on the first such key.

@@ -41,6 +41,11 @@ TEST(TypedEntriesTest, FindsEntriesAsExactText) {
       {"empty text", "", 3, "", false},
       {"full-width digits", "\xEF\xBC\x90\xEF\xBC\x95", 2, "05", false},
       {"letters", "ab 1a", 2, "1a", true},
+      // Wider than the number table: every entry is found as text.
+      {"four-digit entry", "1234 9999", 4, "9999", true},
+      {"four-digit key not listed", "1234 9999", 4, "0000", false},
+      {"three digits in a four-digit lookup", "123 4567", 4, "123", true},
+      {"six-digit entry", "999999", 6, "999999", true},
   };
   for (const Case& c : kCases) {
     const TypedEntries entries(c.typed, c.width);
