@@ -112,6 +112,19 @@ metainfo_version=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/
 [ "$metainfo_version" = "$version" ] && pass "metainfo names release $version" \
   || fail "the metainfo's latest release is '$metainfo_version', the package's $version"
 
+# One licence everywhere: the copyright file in Debian's machine-readable format names it
+# Expat, Debian's name for MIT, and the metainfo gives its SPDX name.
+copyright=$root/usr/share/doc/numshrink/copyright
+metainfo=$root/usr/share/metainfo/io.github.numshrink.numshrink.metainfo.xml
+if grep -qx 'License: Expat' "$copyright" && grep -q 'Permission is hereby granted, free of charge' "$copyright"; then
+  pass "copyright file carries the MIT (Expat) licence"
+else
+  fail "the copyright file does not carry the MIT (Expat) licence"
+fi
+project_license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+[ "$project_license" = MIT ] && pass "metainfo project licence MIT" \
+  || fail "the metainfo's project_license is '$project_license', not MIT"
+
 # The PNG header holds the width and height as big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 icon=$(entry Icon)
