@@ -2,6 +2,7 @@
 // intersection windows, "计：1000注" in the last-three and last-two tool.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ namespace shrink {
 
 // "计：" + CountNumbers(list) + "注", with the full-width colon.
 [[nodiscard]] std::string CountLabelWithColon(std::string_view list);
+
+// "计：" + count + "注", for a count already made (a box that keeps its own).
+[[nodiscard]] std::string CountLabelWithColon(std::size_t count);
 
 }  // namespace shrink

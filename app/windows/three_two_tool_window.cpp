@@ -7,6 +7,7 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/message_box.h"
+#include "app/toolkit/piece_counter.h"
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/three_two_tool_form.h"
 #include "numbers/count_label.h"
@@ -14,22 +15,33 @@
 #include "tools/intersections.h"
 
 namespace shrink::gui {
+namespace {
+
+void ShowCount(QWidget* label, const PieceCounter& pieces) {
+  SetControlText(label, CountLabelWithColon(pieces.Count()));
+}
+
+}  // namespace
 
 ThreeTwoToolWindow::ThreeTwoToolWindow() {
   BuildForm(this, kThreeTwoToolForm);
   SetUpFixedWindow(this, kThreeTwoToolFrame);
-  three_ = FormControl(this, "编辑框1");
-  two_ = FormControl(this, "编辑框2");
+  auto* three = FormControl<QPlainTextEdit>(this, "编辑框1");
+  auto* two = FormControl<QPlainTextEdit>(this, "编辑框2");
+  three_ = three;
+  two_ = two;
   result_ = FormControl(this, "编辑框3");
   three_count_ = FormControl(this, "标签1");
   two_count_ = FormControl(this, "标签2");
   result_count_ = FormControl(this, "标签3");
+  three_pieces_ = new PieceCounter(three);
+  two_pieces_ = new PieceCounter(two);
 
-  // Counting is the only work done per keystroke: one pass over the text.
-  connect(FormControl<QPlainTextEdit>(this, "编辑框1"), &QPlainTextEdit::textChanged, this,
-          [this] { ShowCount(three_, three_count_); });
-  connect(FormControl<QPlainTextEdit>(this, "编辑框2"), &QPlainTextEdit::textChanged, this,
-          [this] { ShowCount(two_, two_count_); });
+  // Counting is the only work done per keystroke, and it reads only the
+  // lines the keystroke changed.
+  connect(three, &QPlainTextEdit::textChanged, this,
+          [this] { ShowCount(three_count_, *three_pieces_); });
+  connect(two, &QPlainTextEdit::textChanged, this, [this] { ShowCount(two_count_, *two_pieces_); });
   connect(FormControl<QPushButton>(this, "按钮1"), &QPushButton::clicked, this,
           &ThreeTwoToolWindow::Intersect);
   connect(FormControl<QPushButton>(this, "按钮2"), &QPushButton::clicked, this,
@@ -38,7 +50,7 @@ ThreeTwoToolWindow::ThreeTwoToolWindow() {
 
 void ThreeTwoToolWindow::Intersect() {
   SetControlText(result_, IntersectThreeWithTwo(ControlText(three_), ControlText(two_)));
-  ShowCount(result_, result_count_);
+  SetControlText(result_count_, CountLabelWithColon(ControlText(result_)));
 }
 
 void ThreeTwoToolWindow::ExtractLastTwo() {
@@ -54,11 +66,7 @@ void ThreeTwoToolWindow::ExtractLastTwo() {
   } else {
     SetControlText(result_, extraction.result);
   }
-  ShowCount(result_, result_count_);
-}
-
-void ThreeTwoToolWindow::ShowCount(const QWidget* box, QWidget* label) {
-  SetControlText(label, CountLabelWithColon(ControlText(box)));
+  SetControlText(result_count_, CountLabelWithColon(ControlText(result_)));
 }
 
 }  // namespace shrink::gui

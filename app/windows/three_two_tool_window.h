@@ -9,6 +9,8 @@
 
 namespace shrink::gui {
 
+class PieceCounter;
+
 class ThreeTwoToolWindow : public QWidget {
   Q_OBJECT
 
@@ -18,8 +20,6 @@ class ThreeTwoToolWindow : public QWidget {
  private:
   void Intersect();
   void ExtractLastTwo();
-  // Shows the count of `box`'s text in `label`.
-  static void ShowCount(const QWidget* box, QWidget* label);
 
   QWidget* three_;
   QWidget* two_;
@@ -27,6 +27,10 @@ class ThreeTwoToolWindow : public QWidget {
   QWidget* three_count_;
   QWidget* two_count_;
   QWidget* result_count_;
+  // The inputs' counts, kept as they change: a keystroke in a base of a
+  // million lines does not read the base again.
+  PieceCounter* three_pieces_;
+  PieceCounter* two_pieces_;
 };
 
 }  // namespace shrink::gui

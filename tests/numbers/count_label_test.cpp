@@ -30,5 +30,10 @@ TEST(CountLabelTest, WrapsTheCountOfTheText) {
   EXPECT_EQ(CountLabel(MakeFullSet(3)), "计1000注");
 }
 
+TEST(CountLabelTest, WrapsACountMadeElsewhere) {
+  EXPECT_EQ(CountLabelWithColon(std::size_t{0}), "计：0注");
+  EXPECT_EQ(CountLabelWithColon(std::size_t{1000000}), "计：1000000注");
+}
+
 }  // namespace
 }  // namespace shrink
