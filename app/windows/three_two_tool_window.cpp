@@ -59,7 +59,13 @@ void ThreeTwoToolWindow::ExtractLastTwo() {
   // The user sees the base rewritten on one line. Writing a base of tens of
   // thousands of numbers costs more than all the rest, so an input that is
   // already in that form is left as it is, with its cursor and undo history.
-  if (extraction.rewritten_input != input) SetControlText(three_, extraction.rewritten_input);
+  // Its count shows as if it was written all the same: an empty base that
+  // was never typed into then shows 计：0注 too.
+  if (extraction.rewritten_input != input) {
+    SetControlText(three_, extraction.rewritten_input);
+  } else {
+    ShowCount(three_count_, *three_pieces_);
+  }
   if (extraction.input_missing) {
     ShowMessage(this, "信息：", "请输入后三大底");
     SetControlText(result_, "");

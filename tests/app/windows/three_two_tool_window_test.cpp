@@ -184,6 +184,9 @@ class ThreeTwoToolWindowTest : public QObject {
     QCOMPARE(result_meanwhile, FullSet(3));
     QCOMPARE(user_.Text("编辑框3"), QString());
     QCOMPARE(user_.Text("标签3"), QStringLiteral("计：0注"));
+    // The empty base is left as it is, yet counted as if it was written.
+    QCOMPARE(user_.Text("编辑框1"), QString());
+    QCOMPARE(user_.Text("标签1"), QStringLiteral("计：0注"));
   }
 
   void countsFollowTyping_data() {
