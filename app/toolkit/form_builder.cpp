@@ -39,53 +39,50 @@ QLabel* MakeLabel(QWidget* parent, const char* text) {
   return label;
 }
 
-QLineEdit* MakeLineBox(QWidget* parent, ControlKind kind) {
+QLineEdit* MakeDigitBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  switch (kind) {
-    case ControlKind::kDigitBox:
-      box->setMaxLength(kDigitBoxLength);
-      DigitKeyFilter::Install(box);
-      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-      break;
-    case ControlKind::kBoldGroupBox:
-      box->setMaxLength(kBoldGroupCharacterLimit);
-      // Told once the paste or the keystroke that met the limit is done.
-      QObject::connect(box, &QLineEdit::inputRejected, box, [box] { TellBoldGroupBoxFull(box); },
-                       Qt::QueuedConnection);
-      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-      break;
-    default:  // the count box
-      box->setReadOnly(true);
-      box->setAlignment(Qt::AlignCenter);
-      break;
-  }
+  box->setMaxLength(kDigitBoxLength);
+  DigitKeyFilter::Install(box);
+  DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
   return box;
 }
 
-QPlainTextEdit* MakeTextBox(QWidget* parent, ControlKind kind) {
+QLineEdit* MakeBoldGroupBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setMaxLength(kBoldGroupCharacterLimit);
+  // Told once the paste or the keystroke that met the limit is done.
+  QObject::connect(box, &QLineEdit::inputRejected, box, [box] { TellBoldGroupBoxFull(box); },
+                   Qt::QueuedConnection);
+  DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
+  return box;
+}
+
+QLineEdit* MakeCountBox(QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setReadOnly(true);
+  box->setAlignment(Qt::AlignCenter);
+  return box;
+}
+
+// The settings every multi-line box shares; the kinds add their own.
+TextBox* MakeTextBox(QWidget* parent) {
   auto* box = new TextBox(parent);
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setTabChangesFocus(true);
-  switch (kind) {
-    case ControlKind::kListBox:
-      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-      break;
-    case ControlKind::kResultBox:
-      box->setReadOnly(true);
-      DoubleClickFilter::Install(box, [box] { CopyBoxOnDoubleClick(box); });
-      break;
-    case ControlKind::kToolResultBox:
-      box->setReadOnly(true);
-      break;
-    default:  // the input box
-      break;
-  }
   return box;
 }
 
+TextBox* MakeReadOnlyTextBox(QWidget* parent) {
+  TextBox* box = MakeTextBox(parent);
+  box->setReadOnly(true);
+  return box;
+}
+
+// Every kind is listed and none falls to a default, so a new kind is a
+// compiler warning (-Wswitch) here until it is given its widget.
 QWidget* MakeControl(QWidget* parent, const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::kGroupBox:
@@ -95,14 +92,25 @@ QWidget* MakeControl(QWidget* parent, const ControlRow& row) {
     case ControlKind::kButton:
       return new WrappingButton(parent);
     case ControlKind::kDigitBox:
+      return MakeDigitBox(parent);
     case ControlKind::kBoldGroupBox:
+      return MakeBoldGroupBox(parent);
     case ControlKind::kCountBox:
-      return MakeLineBox(parent, row.kind);
-    case ControlKind::kListBox:
-    case ControlKind::kResultBox:
+      return MakeCountBox(parent);
+    case ControlKind::kListBox: {
+      TextBox* box = MakeTextBox(parent);
+      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
+      return box;
+    }
+    case ControlKind::kResultBox: {
+      TextBox* box = MakeReadOnlyTextBox(parent);
+      DoubleClickFilter::Install(box, [box] { CopyBoxOnDoubleClick(box); });
+      return box;
+    }
     case ControlKind::kInputBox:
+      return MakeTextBox(parent);
     case ControlKind::kToolResultBox:
-      return MakeTextBox(parent, row.kind);
+      return MakeReadOnlyTextBox(parent);
   }
   Q_UNREACHABLE();
 }
