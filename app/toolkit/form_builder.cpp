@@ -1,5 +1,6 @@
 #include "app/toolkit/form_builder.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,19 @@ QLabel* MakeLabel(QWidget* parent, const char* text) {
   const bool several_lines = QString::fromUtf8(text).contains(u'\n');
   label->setAlignment(Qt::AlignLeft | (several_lines ? Qt::AlignTop : Qt::AlignVCenter));
   return label;
+}
+
+// Micro Hei Mono is Micro Hei with Latin letters and the space 0.6 of a
+// Chinese character wide; Noto's mono CJK face, in the other font package
+// the program may come with, has them at half. Only the family is set: the
+// size follows the window's font.
+QLabel* MakeColumnCaption(QWidget* parent, const char* text) {
+  QLabel* caption = MakeLabel(parent, text);
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("WenQuanYi Micro Hei Mono"), QStringLiteral("Noto Sans Mono CJK SC")});
+  caption->setFont(font);
+  return caption;
 }
 
 QLineEdit* MakeDigitBox(QWidget* parent) {
@@ -89,6 +103,8 @@ QWidget* MakeControl(QWidget* parent, const ControlRow& row) {
       return new QGroupBox(parent);
     case ControlKind::kLabel:
       return MakeLabel(parent, row.text);
+    case ControlKind::kColumnCaption:
+      return MakeColumnCaption(parent, row.text);
     case ControlKind::kButton:
       return new WrappingButton(parent);
     case ControlKind::kDigitBox:
@@ -135,6 +151,7 @@ const char* BoxKindName(ControlKind kind) {
       return "toolResult";
     case ControlKind::kGroupBox:
     case ControlKind::kLabel:
+    case ControlKind::kColumnCaption:
     case ControlKind::kButton:
       break;
   }

@@ -11,6 +11,9 @@ namespace shrink::gui {
 // |-----------------|-----------------|------------------------------------|----------------|
 // | kGroupBox       | QGroupBox       | framed container with a caption    |                |
 // | kLabel          | QLabel          | plain text; "\r\n" starts a line   |                |
+// | kColumnCaption  | QLabel          | plain text over two boxes side by  |                |
+// |                 |                 | side; a space half a Chinese       |                |
+// |                 |                 | character wide                     |                |
 // | kButton         | WrappingButton  | caption wraps to fit the button    |                |
 // | kDigitBox       | QLineEdit       | keys 0-9 and "-" only, 10 chars    | empties it     |
 // | kBoldGroupBox   | QLineEdit       | any text, 32767 chars, told        | empties it     |
@@ -30,6 +33,12 @@ namespace shrink::gui {
 enum class ControlKind {
   kGroupBox,
   kLabel,
+  // A caption over two boxes side by side: the spaces between its two words
+  // put the second word over the right-hand box. That takes a font whose
+  // space is about half a Chinese character wide, as in the classic Chinese
+  // UI fonts; in the window's font a space is a quarter, and the second word
+  // would start over the left box.
+  kColumnCaption,
   kButton,
   kDigitBox,
   kBoldGroupBox,

@@ -556,6 +556,47 @@ class MainWindowTest : public QObject {
     QCOMPARE(user_.Control("按钮5")->geometry(), QRect(696, 6, 32, 80));
   }
 
+  void columnCaptionsStandOverTheirBoxes_data() {
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("right");
+    QTest::newRow("标签39, six spaces") << QByteArray("标签39") << QByteArray("编辑框42")
+                                        << QByteArray("编辑框43");
+    QTest::newRow("标签40, five spaces") << QByteArray("标签40") << QByteArray("编辑框44")
+                                         << QByteArray("编辑框45");
+    QTest::newRow("标签24, ten spaces") << QByteArray("标签24") << QByteArray("编辑框29")
+                                        << QByteArray("编辑框30");
+    QTest::newRow("标签25, nine spaces") << QByteArray("标签25") << QByteArray("编辑框31")
+                                         << QByteArray("编辑框32");
+  }
+  void columnCaptionsStandOverTheirBoxes() {
+    QFETCH(QByteArray, caption);
+    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, right);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const auto* label = qobject_cast<QLabel*>(user_.Control(caption));
+    const QRect left_box = user_.Control(left)->geometry();
+    const QRect right_box = user_.Control(right)->geometry();
+    // The words as the label lays them out, from its left edge.
+    const QString text = label->text();
+    const qsizetype first_end = text.indexOf(u' ');
+    const qsizetype second_start = text.lastIndexOf(u' ') + 1;
+    const QFontMetrics metrics(label->font());
+    const int first_right = label->x() + metrics.horizontalAdvance(text.left(first_end));
+    const int second_left = label->x() + metrics.horizontalAdvance(text.left(second_start));
+    const int second_right = label->x() + metrics.horizontalAdvance(text);
+
+    QVERIFY2(label->x() >= left_box.x() && first_right <= left_box.x() + left_box.width(),
+             qPrintable(QStringLiteral("first word at %1-%2").arg(label->x()).arg(first_right)));
+    QVERIFY2(second_left >= right_box.x() && second_right <= right_box.x() + right_box.width(),
+             qPrintable(QStringLiteral("second word at %1-%2, its box at %3-%4")
+                            .arg(second_left)
+                            .arg(second_right)
+                            .arg(right_box.x())
+                            .arg(right_box.x() + right_box.width())));
+  }
+
  private:
   ScratchSettings settings_;
 

@@ -29,6 +29,7 @@ inline bool IsOfItsKind(const QWidget& control, gui::ControlKind kind) {
     case gui::ControlKind::kGroupBox:
       return qobject_cast<const QGroupBox*>(&control) != nullptr;
     case gui::ControlKind::kLabel:
+    case gui::ControlKind::kColumnCaption:
       return qobject_cast<const QLabel*>(&control) != nullptr;
     case gui::ControlKind::kButton:
       return qobject_cast<const QPushButton*>(&control) != nullptr;
