@@ -10,9 +10,11 @@
 
 namespace shrink::gui {
 
-// The caption ends with the QQ number users are asked to add; the window has
-// a minimise button and is 740 x 548 pixels outside.
-inline constexpr WindowFrame kMainWindowFrame{"需要计划平台的加QQ：20240607", QSize(740, 548), true};
+// The caption ends with the QQ number users are asked to add, the build
+// setting NUMSHRINK_CONTACT_NUMBER (empty unless a distributor sets it); the
+// window has a minimise button and is 740 x 548 pixels outside.
+inline constexpr WindowFrame kMainWindowFrame{"需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER,
+                                              QSize(740, 548), true};
 
 inline constexpr ControlRow kMainWindowForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 424, 496, "后三缩水条件栏"},

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # numshrink as a user meets it, on an X display of its own: real mouse and key
 # events (xdotool) and the real clipboard (xclip).
-#   end_to_end.sh NUMSHRINK_BINARY
+#   end_to_end.sh NUMSHRINK_BINARY [CONTACT_NUMBER]
+# CONTACT_NUMBER is the build's NUMSHRINK_CONTACT_NUMBER, which ends the main
+# window's caption (none by default).
 # Checks that a double-click on the empty result box copies the empty text, that
 # "缩水" with no conditions copies 000 001 ... 999 from it, that 1 typed into "定胆码"
 # leaves the 271 numbers holding a 1, and that each tool button opens its window once
@@ -14,6 +16,7 @@
 set -euo pipefail
 
 binary=$1
+main_caption="需要计划平台的加QQ：${2:-}"
 skip=77
 
 fail() {
@@ -292,6 +295,6 @@ printf '{"format": "numshrink-scheme", "version": 1, "last_three": {"定胆吗":
   >"$scratch/typo.numshrink.json"
 start_program "$scratch/typo.numshrink.json"
 wait_for_window_named "信息：" >/dev/null || fail "numshrink FILE with a refused file showed no message"
-wait_for_window_named "需要计划平台的加QQ：20240607" >/dev/null \
+wait_for_window_named "$main_caption" >/dev/null \
   || fail "the main window is not up beside the message"
 echo "numshrink FILE refused: a message over the main window"

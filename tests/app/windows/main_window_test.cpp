@@ -102,8 +102,8 @@ class MainWindowTest : public QObject {
   }
 
   void windowItself() {
-    QVERIFY(window_->windowTitle().startsWith(QStringLiteral("需要计划平台的加QQ：")));
-    QVERIFY(QRegularExpression(QStringLiteral("：\\d{5,}$")).match(window_->windowTitle()).hasMatch());
+    // Nobody's number unless the build names one (empty in the test builds).
+    QCOMPARE(window_->windowTitle(), QStringLiteral("需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER));
     QCOMPARE(window_->minimumSize(), QSize(740, 548));
     QCOMPARE(window_->maximumSize(), QSize(740, 548));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
