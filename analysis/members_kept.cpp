@@ -11,8 +11,7 @@ namespace shrink {
 int FullSetSize(int width) {
   if (width == 2) return 100;
   if (width == 3) return 1000;
-  throw std::invalid_argument("a panel's numbers have 2 or 3 digits, not " +
-                              std::to_string(width));
+  throw std::invalid_argument("a panel's numbers have 2 or 3 digits, not " + std::to_string(width));
 }
 
 std::vector<bool> MembersKept(Condition condition, std::string_view text, int width) {

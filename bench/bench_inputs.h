@@ -20,8 +20,7 @@ inline constexpr std::size_t kBigBaseEntries = 1'000'000;
 // A typed base of `entries` zero-padded numbers of `width` digits, drawn from
 // `listed` distinct numbers (a seeded choice among all 10^width), joined as a
 // paste looks: mostly spaces, some "\r\n" line ends, commas and tabs.
-[[nodiscard]] std::string MakeTypedBase(int width, std::size_t entries, int listed,
-                                        unsigned seed);
+[[nodiscard]] std::string MakeTypedBase(int width, std::size_t entries, int listed, unsigned seed);
 
 // MakeTypedBase(width, kBigBaseEntries, listed, ...), built on first use.
 [[nodiscard]] const std::string& BigTypedBase(int width, int listed);

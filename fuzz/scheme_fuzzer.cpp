@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (again != scheme) {
     Fail("ParseScheme", "reads the written scheme as another one",
-         {Shown{"input", bytes}, Shown{"written", written}, Shown{"rewritten", FormatScheme(again)}});
+         {Shown{"input", bytes}, Shown{"written", written},
+          Shown{"rewritten", FormatScheme(again)}});
   }
   if (FormatScheme(again) != written) {
     Fail("FormatScheme", "writes the same scheme as another text",

@@ -24,8 +24,7 @@ namespace shrink {
 
 // The last digit of the sum of the first, second and last digits.
 [[nodiscard]] constexpr int SumTailOf(std::string_view member) {
-  return (DigitValue(FirstOf(member)) + DigitValue(SecondOf(member)) +
-          DigitValue(LastOf(member))) %
+  return (DigitValue(FirstOf(member)) + DigitValue(SecondOf(member)) + DigitValue(LastOf(member))) %
          10;
 }
 

@@ -158,7 +158,7 @@ void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {
   TemporaryFile temporary(folder);
   if (temporary.fd() < 0) CannotSave(file, Reason(temporary.open_error()));
   // A scheme kept private stays private when saved again.
-  if (struct stat earlier {}; ::stat(file.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+  if (struct stat earlier{}; ::stat(file.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
     // Some file systems (FAT) take no permissions; the save goes on without.
     (void)::fchmod(temporary.fd(), earlier.st_mode & 07777);
   }

@@ -23,8 +23,8 @@ using schemes::Quoted;
 constexpr std::string_view kFormat = "numshrink-scheme";
 constexpr int kVersion = 1;
 
-constexpr std::string_view kTopLevelKeys[] = {"format", "version", "name", "last_three",
-                                              "last_two", "tolerance"};
+constexpr std::string_view kTopLevelKeys[] = {"format",     "version",  "name",
+                                              "last_three", "last_two", "tolerance"};
 constexpr std::string_view kToleranceKeys[] = {"conditions", "min", "max"};
 
 // A refusal on its way out of the parser's callback and the checks below; it
@@ -160,8 +160,7 @@ void CheckFormatAndVersion(const Json& top) {
   }
   if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kVersion)) {
     throw Refusal{"由更新版本的 numshrink 保存（" + Quoted("version") + " 为 " +
-                  std::to_string(version->get<std::uint64_t>()) +
-                  "），请更新 numshrink 后再打开"};
+                  std::to_string(version->get<std::uint64_t>()) + "），请更新 numshrink 后再打开"};
   }
 }
 
@@ -249,8 +248,7 @@ Scheme ReadScheme(const Json& top) {
                       Quoted(name)};
       }
       held->second.tolerance = ReadTolerance(*panel, settings);
-      if (std::string problem = schemes::ToleranceProblem(*panel, held->second);
-          !problem.empty()) {
+      if (std::string problem = schemes::ToleranceProblem(*panel, held->second); !problem.empty()) {
         throw Refusal{std::move(problem)};
       }
     }

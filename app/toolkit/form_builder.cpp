@@ -65,8 +65,8 @@ QLineEdit* MakeBoldGroupBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setMaxLength(kBoldGroupCharacterLimit);
   // Told once the paste or the keystroke that met the limit is done.
-  QObject::connect(box, &QLineEdit::inputRejected, box, [box] { TellBoldGroupBoxFull(box); },
-                   Qt::QueuedConnection);
+  const auto tell_full = [box] { TellBoldGroupBoxFull(box); };
+  QObject::connect(box, &QLineEdit::inputRejected, box, tell_full, Qt::QueuedConnection);
   DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
   return box;
 }

@@ -15,7 +15,10 @@ namespace {
 class FrameFitter : public QObject {
  public:
   FrameFitter(QWidget* window, QSize outer_size, QSize client_minimum)
-      : QObject(window), window_(window), outer_size_(outer_size), client_minimum_(client_minimum) {}
+      : QObject(window),
+        window_(window),
+        outer_size_(outer_size),
+        client_minimum_(client_minimum) {}
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -54,12 +54,12 @@ std::string KeepBoldGroup(std::string_view list, std::string_view group) {
 }
 
 std::string KeepSumSpanCombo(std::string_view list, std::string_view codes) {
-  return FilterByTypedEntries(
-      list, codes, 2, Take::kMatching, [](std::string_view member, const TypedEntries& entries) {
-        const char key[] = {static_cast<char>('0' + SumTailOf(member)),
-                            static_cast<char>('0' + SpanOf(member))};
-        return entries.Contains(std::string_view(key, 2));
-      });
+  return FilterByTypedEntries(list, codes, 2, Take::kMatching,
+                              [](std::string_view member, const TypedEntries& entries) {
+                                const char key[] = {static_cast<char>('0' + SumTailOf(member)),
+                                                    static_cast<char>('0' + SpanOf(member))};
+                                return entries.Contains(std::string_view(key, 2));
+                              });
 }
 
 }  // namespace shrink

@@ -51,9 +51,9 @@ inline constexpr RunOutput kLastThreeOutput{46, 47};
 
 // The boxes "清空" empties, in order. The sum-span codes (41) stay for the next
 // run and the count (47) keeps showing the last result's count.
-inline constexpr std::array<int, 29> kLastThreeClearedBoxes{
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-    16, 17, 18, 35, 36, 37, 38, 39, 40, 42, 43, 44, 45, 46};
+inline constexpr std::array<int, 29> kLastThreeClearedBoxes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                            11, 12, 13, 14, 15, 16, 17, 18, 35, 36,
+                                                            37, 38, 39, 40, 42, 43, 44, 45, 46};
 
 // Applies every filled condition box to 000-999; writes boxes 46 and 47.
 void ShrinkLastThree(Boxes& boxes);

@@ -32,8 +32,8 @@ inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
 inline constexpr RunOutput kLastTwoOutput{33, 34};
 
 // The boxes "全部清空" empties, in order; the count (34) keeps the last count.
-inline constexpr std::array<int, 15> kLastTwoClearedBoxes{
-    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+inline constexpr std::array<int, 15> kLastTwoClearedBoxes{19, 20, 21, 22, 23, 24, 25, 26,
+                                                          27, 28, 29, 30, 31, 32, 33};
 
 // Applies every filled condition box to 00-99; writes boxes 33 and 34.
 void ShrinkLastTwo(Boxes& boxes);

@@ -24,8 +24,9 @@ constexpr std::string_view kTrickyTexts[] = {
     "\r",
     "\n",
     "1\n2",
-    "\xE3\x80\x80",           // a full-width space
-    "1\xE3\x80\x80" "2",     // digits around a full-width space
+    "\xE3\x80\x80",  // a full-width space
+    "1\xE3\x80\x80"
+    "2",  // digits around a full-width space
     ",",
     "\t",
     "=",
@@ -43,7 +44,9 @@ constexpr std::string_view kTrickyTexts[] = {
     "001 002\r\n003 ",
     "7 007 0000 12a 5",
     "12\r\n21\t34,,43",
-    std::string_view("1\0" "2", 3),
+    std::string_view("1\0"
+                     "2",
+                     3),
 };
 
 // The member's text when `condition` applied to it alone keeps it, or empty.

@@ -35,22 +35,41 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"nothing ticked", &kLastThreePanel, &kThreeTexts, {{}, 0, 0},
-     kTwoOnes.substr(4), 26},
+    {"nothing ticked", &kLastThreePanel, &kThreeTexts, {{}, 0, 0}, kTwoOnes.substr(4), 26},
     {"the group may fail", &kLastThreePanel, &kThreeTexts, {{"胆组①"}, 0, 1}, "", 252},
     {"the group must fail", &kLastThreePanel, &kThreeTexts, {{"胆组①"}, 1, 1}, "", 226},
     {"杀百位 may fail", &kLastThreePanel, &kThreeTexts, {{"杀百位"}, 0, 1}, kTwoOnes, 27},
     {"杀百位 must fail", &kLastThreePanel, &kThreeTexts, {{"杀百位"}, 1, 1}, "011", 1},
-    {"all ticked, exactly one fails", &kLastThreePanel, &kThreeTexts,
-     {{"胆组①", "定胆码", "杀百位"}, 1, 1}, "", 227},
-    {"all ticked, any number fails", &kLastThreePanel, &kThreeTexts,
-     {{"定胆码", "杀百位", "胆组①"}, 0, 3}, "", 1000},
-    {"all ticked, none fails", &kLastThreePanel, &kThreeTexts,
-     {{"定胆码", "杀百位", "胆组①"}, 0, 0}, kTwoOnes.substr(4), 26},
-    {"two must fail where they cannot together", &kLastThreePanel, &kThreeTexts,
-     {{"定胆码", "杀百位"}, 2, 2}, "", 0},
-    {"the group list may fail", &kLastTwoPanel, &kTwoTexts, {{"保留组选单式"}, 0, 1},
-     "05 15 25 35 45 65 75 85 95", 9},
+    {"all ticked, exactly one fails",
+     &kLastThreePanel,
+     &kThreeTexts,
+     {{"胆组①", "定胆码", "杀百位"}, 1, 1},
+     "",
+     227},
+    {"all ticked, any number fails",
+     &kLastThreePanel,
+     &kThreeTexts,
+     {{"定胆码", "杀百位", "胆组①"}, 0, 3},
+     "",
+     1000},
+    {"all ticked, none fails",
+     &kLastThreePanel,
+     &kThreeTexts,
+     {{"定胆码", "杀百位", "胆组①"}, 0, 0},
+     kTwoOnes.substr(4),
+     26},
+    {"two must fail where they cannot together",
+     &kLastThreePanel,
+     &kThreeTexts,
+     {{"定胆码", "杀百位"}, 2, 2},
+     "",
+     0},
+    {"the group list may fail",
+     &kLastTwoPanel,
+     &kTwoTexts,
+     {{"保留组选单式"}, 0, 1},
+     "05 15 25 35 45 65 75 85 95",
+     9},
     {"保留胆码 must fail", &kLastTwoPanel, &kTwoTexts, {{"保留胆码"}, 1, 1}, "12 21", 2},
     {"nothing passes", &kLastTwoPanel, &kTwoTexts, {{}, 0, 0}, "", 0},
 };
@@ -82,9 +101,9 @@ TEST(TolerantRunTest, WithoutToleranceGivesThePlainRunsMembers) {
     const Panel* panel;
     const ConditionTexts* texts;
   };
-  const Panels kPanelsTried[] = {
-      {&kLastThreePanel, &kThreeTexts}, {&kLastThreePanel, &kBoldGroupLast},
-      {&kLastTwoPanel, &kTwoTexts}};
+  const Panels kPanelsTried[] = {{&kLastThreePanel, &kThreeTexts},
+                                 {&kLastThreePanel, &kBoldGroupLast},
+                                 {&kLastTwoPanel, &kTwoTexts}};
   for (const Panels& p : kPanelsTried) {
     const std::vector<FilledCondition> conditions = FilledConditions(*p.panel, *p.texts);
     std::string plain = MakeFullSet(p.panel->width);
@@ -114,7 +133,9 @@ TEST(ToleranceErrorTest, Refusals) {
       {"nothing ticked, max 1", {{}, 0, 1}, "容错设置有误：最多错数 1 大于勾选的条件数 0"},
       {"an empty box ticked", {{"定十位"}, 0, 1}, "容错设置有误：勾选的 “定十位” 不是已填写的条件"},
       {"no such condition", {{"定胆吗"}, 0, 1}, "容错设置有误：勾选的 “定胆吗” 不是已填写的条件"},
-      {"the other panel's", {{"保留胆码"}, 0, 1}, "容错设置有误：勾选的 “保留胆码” 不是已填写的条件"},
+      {"the other panel's",
+       {{"保留胆码"}, 0, 1},
+       "容错设置有误：勾选的 “保留胆码” 不是已填写的条件"},
       {"ticked twice", {{"胆组①", "定胆码", "胆组①"}, 0, 1}, "容错设置有误：“胆组①” 勾选了两次"},
       {"negative min", {{"定胆码"}, -1, 1}, "容错设置有误：最少错数 -1 小于 0"},
       {"negative max", {{"定胆码"}, 0, -2}, "容错设置有误：最多错数 -2 小于 0"},

@@ -21,13 +21,22 @@ TEST(AsMultiLineBoxReadsTest, EveryLineBreakReadsAsOne) {
       {"\\r\\n stays one break", "001\r\n002", "001\r\n002"},
       {"lone \\n", "001\n002", "001\r\n002"},
       {"lone \\r", "001\r002", "001\r\n002"},
-      {"U+2028", "001\xe2\x80\xa8" "002", "001\r\n002"},
-      {"U+2029", "001\xe2\x80\xa9" "002", "001\r\n002"},
+      {"U+2028",
+       "001\xe2\x80\xa8"
+       "002",
+       "001\r\n002"},
+      {"U+2029",
+       "001\xe2\x80\xa9"
+       "002",
+       "001\r\n002"},
       {"\\r\\r\\n is two breaks", "1\r\r\n2", "1\r\n\r\n2"},
       {"\\n\\r is two breaks", "1\n\r2", "1\r\n\r\n2"},
       {"breaks at both ends", "\n1\r", "\r\n1\r\n"},
-      {"other U+20xx characters stay", "1\xe2\x80\xa7\xe2\x80\xaa" "2",
-       "1\xe2\x80\xa7\xe2\x80\xaa" "2"},
+      {"other U+20xx characters stay",
+       "1\xe2\x80\xa7\xe2\x80\xaa"
+       "2",
+       "1\xe2\x80\xa7\xe2\x80\xaa"
+       "2"},
       {"a lead byte cut short at the end stays", "1\xe2\x80", "1\xe2\x80"},
       {"NUL and tabs stay", std::string_view("1\0\t2", 4), std::string_view("1\0\t2", 4)},
   };

@@ -3,9 +3,9 @@
 // status. The build passes the program's path as NUMSHRINK_CLI.
 #pragma once
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>

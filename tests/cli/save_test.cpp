@@ -17,8 +17,8 @@ namespace shrink {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::ReadAll;
 using test_support::Ran;
+using test_support::ReadAll;
 using test_support::RunCli;
 using test_support::TempFolder;
 
@@ -36,9 +36,9 @@ std::set<std::string> FileNames(const fs::path& folder) {
 TEST(SaveTest, ASavedSchemeRunsAsItWasGiven) {
   const TempFolder folder;
   const std::string scheme = folder.Write("scheme.json", kEarlier);
-  const Ran saved = RunCli({"save", scheme, "--set", "定百位=1", "--set", "定十位=2", "--set",
-                            "定个位=3", "--set", "保留十位=1", "--tick", "定百位", "--min", "1",
-                            "--max", "1"});
+  const Ran saved =
+      RunCli({"save", scheme, "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3",
+              "--set", "保留十位=1", "--tick", "定百位", "--min", "1", "--max", "1"});
   ASSERT_EQ(saved.status, 0) << saved.err;
   EXPECT_EQ(saved.out, "");
   EXPECT_EQ(saved.err, "");
@@ -85,10 +85,9 @@ TEST(SaveTest, ReadOnlyFolderKeepsTheEarlierFile) {
     prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec);
   }
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-  ExpectRefusedSave("read-only folder",
-                    {"save", earlier, "--set", "定胆码=1"}, prefix, locked,
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  ExpectRefusedSave("read-only folder", {"save", earlier, "--set", "定胆码=1"}, prefix, locked,
                     std::string(kEarlier));
   fs::permissions(locked, fs::perms::owner_all);
 }
@@ -112,9 +111,9 @@ TEST(SaveTest, RefusedSettingsKeepTheEarlierFile) {
                     std::string(kEarlier));
   ExpectRefusedSave("digit box too long", {"save", earlier, "--set", "定百位=01234567890"}, {},
                     folder.path(), std::string(kEarlier));
-  ExpectRefusedSave("no such folder", {"save", (folder.path() / "none" / "s.json").string(),
-                                       "--set", "定百位=1"},
-                    {}, folder.path(), std::string(kEarlier));
+  ExpectRefusedSave("no such folder",
+                    {"save", (folder.path() / "none" / "s.json").string(), "--set", "定百位=1"}, {},
+                    folder.path(), std::string(kEarlier));
 }
 
 // On Linux a file held open does not stop a save: the new scheme takes the

@@ -43,12 +43,18 @@ TEST(BoxRefusalTest, DigitAndBoldGroupBoxes) {
       {"nine digits and an emoji", BoxKind::kDigits, "012345678" + std::string(kEmoji),
        "数字框最多容纳 10 个字符，这里有 11 个"},
       {"a NUL and a tab", BoxKind::kDigits, std::string("1\0\t2", 4), ""},
-      {"a full-width space", BoxKind::kDigits, "1\xE3\x80\x80" "2", ""},
+      {"a full-width space", BoxKind::kDigits,
+       "1\xE3\x80\x80"
+       "2",
+       ""},
       {"crlf", BoxKind::kDigits, "1\r\n2", "数字框只能有一行，不能换行"},
       {"lone line feed", BoxKind::kDigits, "1\n", "数字框只能有一行，不能换行"},
       {"lone carriage return", BoxKind::kDigits, "\r", "数字框只能有一行，不能换行"},
       {"line separator", BoxKind::kDigits, "1\xE2\x80\xA8", "数字框只能有一行，不能换行"},
-      {"paragraph separator", BoxKind::kDigits, "\xE2\x80\xA9" "1", "数字框只能有一行，不能换行"},
+      {"paragraph separator", BoxKind::kDigits,
+       "\xE2\x80\xA9"
+       "1",
+       "数字框只能有一行，不能换行"},
       {"a line break past ten characters", BoxKind::kDigits, "0123456789\n1",
        "数字框只能有一行，不能换行"},
       {"a full group", BoxKind::kBoldGroup, "123456=123", ""},
@@ -66,7 +72,11 @@ TEST(BoxRefusalTest, DigitAndBoldGroupBoxes) {
 TEST(BoxRefusalTest, ListBoxes) {
   const Case kCases[] = {
       {"empty", BoxKind::kList, "", ""},
-      {"lines of every kind", BoxKind::kList, "1\r\n2\r3\n4\xE2\x80\xA8" "5\xE2\x80\xA9" "6", ""},
+      {"lines of every kind", BoxKind::kList,
+       "1\r\n2\r3\n4\xE2\x80\xA8"
+       "5\xE2\x80\xA9"
+       "6",
+       ""},
       {"8000000 characters", BoxKind::kList, Repeat("1", 8'000'000), ""},
       {"8000001 characters", BoxKind::kList, Repeat("1", 8'000'001),
        "号码框最多容纳 8000000 个字符，这里有 8000001 个"},
@@ -82,8 +92,8 @@ TEST(BoxRefusalTest, ListBoxes) {
        "号码框最多容纳 2000000 行，这里有 2000001 行"},
       {"2000001 lines of lone carriage returns", BoxKind::kList, Repeat("\r", 2'000'000),
        "号码框最多容纳 2000000 行，这里有 2000001 行"},
-      {"2000001 lines of paragraph separators", BoxKind::kList,
-       Repeat("\xE2\x80\xA9", 2'000'000), "号码框最多容纳 2000000 行，这里有 2000001 行"},
+      {"2000001 lines of paragraph separators", BoxKind::kList, Repeat("\xE2\x80\xA9", 2'000'000),
+       "号码框最多容纳 2000000 行，这里有 2000001 行"},
       {"crlf is one line break", BoxKind::kList, Repeat("\r\n", 1'999'999), ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(BoxRefusal(c.kind, c.text), c.refusal) << c.name;
@@ -98,7 +108,9 @@ TEST(BoxRefusalTest, TextsThatAreNotUtf8) {
       {"a byte FF", "12\xFF"},
       {"a stray continuation byte", "\x80"},
       {"a sequence cut short", "1\xE5\x8F"},
-      {"a sequence cut by ASCII", "\xE5" "1\x8F"},
+      {"a sequence cut by ASCII",
+       "\xE5"
+       "1\x8F"},
       {"an overlong slash", "\xC0\xAF"},
       {"an overlong three-byte form", "\xE0\x80\xAF"},
       {"a surrogate", "\xED\xA0\x80"},

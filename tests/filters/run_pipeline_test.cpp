@@ -29,9 +29,9 @@ std::string Record(std::string_view list, std::string_view condition) {
 }
 
 constexpr std::array<PipelineStep, 4> kSteps{{{7, "七", BoxKind::kDigits, Record<7>},
-                                            {3, "三", BoxKind::kDigits, Record<3>},
-                                            {5, "五", BoxKind::kList, Record<5>},
-                                            {1, "一", BoxKind::kBoldGroup, Record<1>}}};
+                                              {3, "三", BoxKind::kDigits, Record<3>},
+                                              {5, "五", BoxKind::kList, Record<5>},
+                                              {1, "一", BoxKind::kBoldGroup, Record<1>}}};
 constexpr RunOutput kOutput{10, 11};
 
 TEST(RunPipelineTest, AppliesFilledBoxesInTableOrderWithTheirRawText) {

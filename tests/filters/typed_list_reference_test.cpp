@@ -33,10 +33,18 @@ std::string RandomText(Rng& rng) {
   const std::size_t fragments = Below(rng, 30);
   for (std::size_t i = 0; i < fragments; ++i) {
     switch (Below(rng, 5)) {
-      case 0: text += PadZeros(std::to_string(Below(rng, 30)), 3); break;
-      case 1: text += PadZeros(std::to_string(Below(rng, 30)), 2); break;
-      case 2: text += PadZeros(std::to_string(Below(rng, 1000)), 3); break;
-      default: text += kOdd[Below(rng, std::size(kOdd))]; break;
+      case 0:
+        text += PadZeros(std::to_string(Below(rng, 30)), 3);
+        break;
+      case 1:
+        text += PadZeros(std::to_string(Below(rng, 30)), 2);
+        break;
+      case 2:
+        text += PadZeros(std::to_string(Below(rng, 1000)), 3);
+        break;
+      default:
+        text += kOdd[Below(rng, std::size(kOdd))];
+        break;
     }
     if (Below(rng, 4) != 0) text += kSeparators[Below(rng, std::size(kSeparators))];
   }
@@ -46,8 +54,8 @@ std::string RandomText(Rng& rng) {
 // A bold-group text: mostly digits around one "=", sometimes none or two,
 // with spaces, commas, letters and full-width spaces.
 std::string RandomBoldGroup(Rng& rng) {
-  static constexpr std::string_view kPieces[] = {"0", "1", "2", "3", "1", "2", "=", "=", " ",
-                                                 ",", "a", "\xE3\x80\x80", "9"};
+  static constexpr std::string_view kPieces[] = {
+      "0", "1", "2", "3", "1", "2", "=", "=", " ", ",", "a", "\xE3\x80\x80", "9"};
   std::string text;
   const std::size_t size = Below(rng, 10);
   for (std::size_t i = 0; i < size; ++i) text += kPieces[Below(rng, std::size(kPieces))];

@@ -36,7 +36,10 @@ TEST(ListedDigitsTest, ListsExactlyTheDigitCharactersOfTheText) {
       {"ten is one and zero", "10", "01"},
       {"every digit", "9876543210", "0123456789"},
       {"letters", "abc", ""},
-      {"full-width space between digits", "1\xE3\x80\x80" "2", "12"},
+      {"full-width space between digits",
+       "1\xE3\x80\x80"
+       "2",
+       "12"},
       {"tab and line break", "\t3\r\n", "3"},
       {"Chinese characters", "胆码", ""},
       {"full-width digit", "\xEF\xBC\x95", ""},

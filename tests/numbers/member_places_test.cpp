@@ -40,7 +40,8 @@ TEST(MemberPlacesTest, ReadsFirstSecondAndLastBytes) {
 
 TEST(MemberPlacesTest, OnlyDigitsHaveAValue) {
   for (char c = '0'; c <= '9'; ++c) EXPECT_EQ(DigitValue(c), c - '0');
-  for (const char c : {'\0', ' ', 'a', '/', ':', '\xE3'}) EXPECT_EQ(DigitValue(c), 0) << static_cast<int>(c);
+  for (const char c : {'\0', ' ', 'a', '/', ':', '\xE3'})
+    EXPECT_EQ(DigitValue(c), 0) << static_cast<int>(c);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(MakeFullSetTest, HoldsEveryNumberOfTheWidthOnceAscending) {
     // Members sit at fixed offsets, one space apart, with no space at either end.
     for (std::size_t i = 0; i < c.members; ++i) {
       const std::size_t at = i * (c.width + 1);
-      EXPECT_EQ(std::stoi(set.substr(at, c.width)), static_cast<int>(i)) << c.name << " member " << i;
+      EXPECT_EQ(std::stoi(set.substr(at, c.width)), static_cast<int>(i))
+          << c.name << " member " << i;
       if (i + 1 < c.members) {
         EXPECT_EQ(set[at + c.width], ' ') << c.name << " member " << i;
       }
@@ -45,14 +46,10 @@ TEST(PadZerosTest, PadsToTheWidthInBytesAndNeverCuts) {
     std::string_view padded;
   };
   constexpr Case kCases[] = {
-      {"short number", "7", 3, "007"},
-      {"two digits to three", "12", 3, "012"},
-      {"exact width", "12", 2, "12"},
-      {"longer text kept whole", "1234", 3, "1234"},
-      {"empty text", "", 2, "00"},
-      {"zero width", "5", 0, "5"},
-      {"negative width", "5", -1, "5"},
-      {"width counts bytes", "\xE3\x80\x80", 4, "0\xE3\x80\x80"},
+      {"short number", "7", 3, "007"},  {"two digits to three", "12", 3, "012"},
+      {"exact width", "12", 2, "12"},   {"longer text kept whole", "1234", 3, "1234"},
+      {"empty text", "", 2, "00"},      {"zero width", "5", 0, "5"},
+      {"negative width", "5", -1, "5"}, {"width counts bytes", "\xE3\x80\x80", 4, "0\xE3\x80\x80"},
   };
   for (const Case& c : kCases) EXPECT_EQ(PadZeros(c.text, c.width), c.padded) << c.name;
 }
@@ -79,7 +76,10 @@ TEST(CountNumbersTest, CountsPiecesAfterCommasLineBreaksAndTabsReadAsSpaces) {
       {"tab", "1\t2", "2"},
       {"only a line break", "\r\n", "1"},
       {"every separator once", ",\t\r\n ", "4"},
-      {"full-width space is no separator", "1\xE3\x80\x80" "2", "1"},
+      {"full-width space is no separator",
+       "1\xE3\x80\x80"
+       "2",
+       "1"},
       {"typed base", "123,456\r\n789\t012 345", "5"},
   };
   for (const Case& c : kCases) EXPECT_EQ(CountNumbers(c.text), c.count) << c.name;

@@ -38,9 +38,14 @@ TEST(ForEachPieceTest, BuiltListIsCutAtSpacesOnly) {
       {"one space", " ", "[]"},
       {"two spaces", "  ", "[][]"},
       {"typed separators stay inside", "1,2\t3\r\n4", "[1,2\t3\r\n4]"},
-      {"full-width space stays inside", "1\xE3\x80\x80" "2 3", "[1\xE3\x80\x80" "2][3]"},
+      {"full-width space stays inside",
+       "1\xE3\x80\x80"
+       "2 3",
+       "[1\xE3\x80\x80"
+       "2][3]"},
   };
-  for (const Case& c : kCases) EXPECT_EQ(Bracketed<Separators::kSpaces>(c.text), c.pieces) << c.name;
+  for (const Case& c : kCases)
+    EXPECT_EQ(Bracketed<Separators::kSpaces>(c.text), c.pieces) << c.name;
 }
 
 TEST(ForEachPieceTest, TypedListIsCutAtEachSeparatorOnce) {
@@ -57,7 +62,13 @@ TEST(ForEachPieceTest, TypedListIsCutAtEachSeparatorOnce) {
       {"carriage return at the end", "12\r", "[12\r]"},
       {"carriage return before a line break", "1\r\r\n2", "[1\r][2]"},
       {"line feed before a carriage return", "1\n\r2", "[1\n\r2]"},
-      {"full-width space and comma stay inside", "1\xE3\x80\x80" "2\xEF\xBC\x8C" "3", "[1\xE3\x80\x80" "2\xEF\xBC\x8C" "3]"},
+      {"full-width space and comma stay inside",
+       "1\xE3\x80\x80"
+       "2\xEF\xBC\x8C"
+       "3",
+       "[1\xE3\x80\x80"
+       "2\xEF\xBC\x8C"
+       "3]"},
   };
   for (const Case& c : kCases) EXPECT_EQ(Bracketed<Separators::kTyped>(c.text), c.pieces) << c.name;
 }

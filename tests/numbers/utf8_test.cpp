@@ -19,8 +19,10 @@ TEST(FirstInvalidUtf8Test, Offsets) {
       {"empty", "", kNone},
       {"ASCII with NUL", std::string_view("a\0b", 3), kNone},
       {"every length", "a\xC3\xA9\xE5\x8F\xB7\xF0\x9F\x98\x80", kNone},
-      {"the edges of the ranges", "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80"
-                                  "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", kNone},
+      {"the edges of the ranges",
+       "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80"
+       "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+       kNone},
       {"a stray continuation after a character", "\xE5\x8F\xB7\x80", 3},
       {"C1 is an overlong lead", "ab\xC1\xBF", 2},
       {"E0 overlong", "\xE0\x9F\xBF", 0},
@@ -29,7 +31,10 @@ TEST(FirstInvalidUtf8Test, Offsets) {
       {"F4 past the last code point", "\xF4\x90\x80\x80", 0},
       {"F5 lead", "\xF5\x80\x80\x80", 0},
       {"cut at the end", "12\xF0\x9F\x98", 2},
-      {"third byte not a continuation", "\xE5\x8F" "1", 0},
+      {"third byte not a continuation",
+       "\xE5\x8F"
+       "1",
+       0},
   };
   for (const Case& c : kCases) EXPECT_EQ(FirstInvalidUtf8(c.text), c.offset) << c.name;
 }

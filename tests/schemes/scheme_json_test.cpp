@@ -185,10 +185,12 @@ TEST(ParseSchemeTest, RefusesBadTolerance) {
        three + R"(, "tolerance": {"last_three": {"conditions": ["定胆码"], "min": -1, "max": 1}}})",
        "“tolerance.last_three” 中 “min” 应为非负整数"},
       {"a fraction",
-       three + R"(, "tolerance": {"last_three": {"conditions": ["定胆码"], "min": 0, "max": 0.5}}})",
+       three +
+           R"(, "tolerance": {"last_three": {"conditions": ["定胆码"], "min": 0, "max": 0.5}}})",
        "“tolerance.last_three” 中 “max” 应为非负整数"},
       {"min as text",
-       three + R"(, "tolerance": {"last_three": {"conditions": ["定胆码"], "min": "0", "max": 1}}})",
+       three +
+           R"(, "tolerance": {"last_three": {"conditions": ["定胆码"], "min": "0", "max": 1}}})",
        "“tolerance.last_three” 中 “min” 应为非负整数"},
       {"a huge max",
        three +
@@ -198,7 +200,8 @@ TEST(ParseSchemeTest, RefusesBadTolerance) {
 }
 
 TEST(ParseSchemeTest, RefusesDeepNestingCalmly) {
-  const std::string deep = kHead + R"(, "name": )" + Repeat("[", 100'000) + Repeat("]", 100'000) + "}";
+  const std::string deep =
+      kHead + R"(, "name": )" + Repeat("[", 100'000) + Repeat("]", 100'000) + "}";
   EXPECT_EQ(RefusalOf(deep), "方案文件 “方案.json”：“name” 应为文本");
 }
 
@@ -292,8 +295,10 @@ TEST(FormatSchemeTest, RoundTrips) {
   Scheme both_full;
   both_full.name = "每天 \"引号\" \\ \t";
   both_full.panels["last_three"].texts = {
-      {"胆组⑥", "0=3"}, {"删除后三两码", std::string(1'000, '1') + "\r\n" + "12,\t34"},
-      {"定两码差", "\xF0\x9F\x98\x80"}, {"删除合差", std::string("\x01\x1F", 2)}};
+      {"胆组⑥", "0=3"},
+      {"删除后三两码", std::string(1'000, '1') + "\r\n" + "12,\t34"},
+      {"定两码差", "\xF0\x9F\x98\x80"},
+      {"删除合差", std::string("\x01\x1F", 2)}};
   both_full.panels["last_three"].tolerance = ToleranceSettings{{"删除合差", "胆组⑥"}, 1, 2};
   both_full.panels["last_two"].texts = {{"删除组选单式", "16\t61"}, {"保留十位", "0-1"}};
   both_full.panels["last_two"].tolerance = ToleranceSettings{{"保留十位"}, 0, 1};

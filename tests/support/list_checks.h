@@ -70,9 +70,9 @@ inline std::string RandomList(Rng& rng, int width) {
 // A text as typed or pasted into a digit box: digits among spaces, minus
 // signs, commas, letters, tabs, line breaks and full-width spaces.
 inline std::string RandomConditionText(Rng& rng) {
-  static constexpr std::string_view kPieces[] = {
-      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-      " ", "-", ",", "a", "\t", "\r\n", "\xE3\x80\x80", "胆"};
+  static constexpr std::string_view kPieces[] = {"0", "1", "2",  "3",    "4",      "5",
+                                                 "6", "7", "8",  "9",    " ",      "-",
+                                                 ",", "a", "\t", "\r\n", "\u3000", "胆"};
   std::string text;
   const std::size_t size = Below(rng, 9);
   for (std::size_t i = 0; i < size; ++i) text += kPieces[Below(rng, std::size(kPieces))];
@@ -83,18 +83,26 @@ inline std::string RandomConditionText(Rng& rng) {
 // often match), short and long entries and odd characters, among every kind
 // of separator.
 inline std::string RandomTypedText(Rng& rng) {
-  static constexpr std::string_view kOdd[] = {"",  "7",  "1234", "ab", "\xE3\x80\x80",
-                                               "\xEF\xBC\x90\xEF\xBC\x95", "12\n34", "5\r"};
+  static constexpr std::string_view kOdd[] = {
+      "", "7", "1234", "ab", "\xE3\x80\x80", "\xEF\xBC\x90\xEF\xBC\x95", "12\n34", "5\r"};
   static constexpr std::string_view kSeparators[] = {" ", " ", ",", "\t", "\r\n", ", ", "  "};
   std::string text;
   const std::size_t size = Below(rng, 25);
   for (std::size_t i = 0; i < size; ++i) {
     if (i > 0) text += kSeparators[Below(rng, std::size(kSeparators))];
     switch (Below(rng, 4)) {
-      case 0: text += PadZeros(std::to_string(Below(rng, 40)), 3); break;
-      case 1: text += PadZeros(std::to_string(Below(rng, 40)), 2); break;
-      case 2: text += PadZeros(std::to_string(Below(rng, 1000)), 3); break;
-      default: text += kOdd[Below(rng, std::size(kOdd))]; break;
+      case 0:
+        text += PadZeros(std::to_string(Below(rng, 40)), 3);
+        break;
+      case 1:
+        text += PadZeros(std::to_string(Below(rng, 40)), 2);
+        break;
+      case 2:
+        text += PadZeros(std::to_string(Below(rng, 1000)), 3);
+        break;
+      default:
+        text += kOdd[Below(rng, std::size(kOdd))];
+        break;
     }
   }
   if (Below(rng, 5) == 0) text += kSeparators[Below(rng, std::size(kSeparators))];
@@ -136,7 +144,8 @@ inline void ExpectDigitShares(std::span<const DigitShareCase> cases, int width) 
   for (int value = 0; value <= 9; ++value) {
     const std::string digit = std::to_string(value);
     for (const DigitShareCase& c : cases) {
-      EXPECT_EQ(Members(c.apply(full_set, digit)).size(), c.counts[value]) << c.name << " " << value;
+      EXPECT_EQ(Members(c.apply(full_set, digit)).size(), c.counts[value])
+          << c.name << " " << value;
     }
   }
 }

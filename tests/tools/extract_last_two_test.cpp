@@ -36,8 +36,12 @@ TEST(ExtractLastTwoTest, Results) {
       {"a tab after one digit", "3\t 12", "3\t 12", "12", false},
       {"a lone line feed joins numbers", "12\n34", "12\n34", "34", false},
       {"a lone carriage return stays", "12\r 34", "12\r 34", "34", false},
-      {"a full-width space joins numbers", "12\xE3\x80\x80" "34", "12\xE3\x80\x80" "34", "34",
-       false},
+      {"a full-width space joins numbers",
+       "12\xE3\x80\x80"
+       "34",
+       "12\xE3\x80\x80"
+       "34",
+       "34", false},
       {"letters", "1ab 7", "1ab 7", "", false},
       {"commas only", ",,", "  ", "", false},
       {"two-digit input", "99 00 50", "99 00 50", "00 50 99", false},

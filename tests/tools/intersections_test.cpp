@@ -26,7 +26,10 @@ TEST(IntersectBasesTest, Results) {
       {"entry without leading zero", 3, {"12", "", "", ""}, ""},
       {"a box of one space takes part", 3, {"123", " ", "", ""}, ""},
       {"a box of one line break takes part", 2, {"", "", "\r\n", ""}, ""},
-      {"four bases", 3, {"001 002 003 004", "002,003\r\n004", "003\t004 005", "004 003"}, "003 004"},
+      {"four bases",
+       3,
+       {"001 002 003 004", "002,003\r\n004", "003\t004 005", "004 003"},
+       "003 004"},
       {"last-two: 5 matches nothing", 2, {"5", "", "", ""}, ""},
       {"last-two: 05 matches", 2, {"05", "", "", ""}, "05"},
       {"last-two: three bases", 2, {"05 12 99", "99 12", "12,99,07", ""}, "12 99"},
@@ -65,7 +68,8 @@ TEST(IntersectThreeWithTwoTest, Results) {
       {"base of one line break", "\r\n", "23", ""},
       {"code without leading zero", "105 205", "5", ""},
   };
-  for (const Case& c : kCases) EXPECT_EQ(IntersectThreeWithTwo(c.three_base, c.two_base), c.result) << c.name;
+  for (const Case& c : kCases)
+    EXPECT_EQ(IntersectThreeWithTwo(c.three_base, c.two_base), c.result) << c.name;
 }
 
 }  // namespace

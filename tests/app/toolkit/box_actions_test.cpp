@@ -99,8 +99,8 @@ class BoxActionsTest : public QObject {
     QTest::addColumn<QByteArray>("shown");
     QTest::newRow("digit box") << QByteArray("编辑框1") << QByteArray("135") << QByteArray("135");
     QTest::newRow("digit box emptied") << QByteArray("编辑框1") << QByteArray("") << QByteArray("");
-    QTest::newRow("bold-group box") << QByteArray("编辑框35") << QByteArray("123456=123")
-                                    << QByteArray("123456=123");
+    QTest::newRow("bold-group box")
+        << QByteArray("编辑框35") << QByteArray("123456=123") << QByteArray("123456=123");
     QTest::newRow("list box, every kind of line break")
         << QByteArray("编辑框42") << QByteArray("001\r\n002\r003\n004")
         << QByteArray("001\r\n002\r\n003\r\n004");

@@ -33,8 +33,8 @@ constexpr ControlRow kForm[] = {
     {ControlKind::kBoldGroupBox, "编辑框35", "", 0, 24, 112, 24},
 };
 
-const QString kBoldGroupFull = QStringLiteral(
-    "信息：|内容过长，超出的部分没有放入。\n每个胆组框最多容纳 32767 个字符。");
+const QString kBoldGroupFull =
+    QStringLiteral("信息：|内容过长，超出的部分没有放入。\n每个胆组框最多容纳 32767 个字符。");
 
 }  // namespace
 
@@ -56,12 +56,12 @@ class BoxLimitsTest : public QObject {
     QTest::newRow("in place of a selection") << "123" << true << full << true;
     QTest::newRow("CRLF counts one character")
         << "" << false << QStringLiteral("1234567\r\n").repeated(kBoxCharacterLimit / 8) << true;
-    QTest::newRow("the line limit")
-        << "" << false << QString(kBoxLineLimit - 1, u'\n') << true;
+    QTest::newRow("the line limit") << "" << false << QString(kBoxLineLimit - 1, u'\n') << true;
     QTest::newRow("one line past it") << "" << false << QString(kBoxLineLimit, u'\n') << false;
     QTest::newRow("lone CRs are lines") << "" << false << QString(kBoxLineLimit, u'\r') << false;
     QTest::newRow("a selection of lines gives them back")
-        << "\n\n\n" << true << QString(kBoxLineLimit - 1, u'\n') << true;
+        << "\n\n\n"
+        << true << QString(kBoxLineLimit - 1, u'\n') << true;
   }
   void pasteFits() {
     QFETCH(QString, before);

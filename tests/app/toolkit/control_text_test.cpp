@@ -51,7 +51,8 @@ class ControlTextTest : public QObject {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("shownLines");
     QTest::newRow("list box, two lines") << QByteArray("编辑框3") << QByteArray("12\r\n34") << 2;
-    QTest::newRow("list box, a lone line break") << QByteArray("编辑框3") << QByteArray("\r\n") << 2;
+    QTest::newRow("list box, a lone line break")
+        << QByteArray("编辑框3") << QByteArray("\r\n") << 2;
     QTest::newRow("list box, one space") << QByteArray("编辑框3") << QByteArray(" ") << 1;
     QTest::newRow("result box, trailing space")
         << QByteArray("编辑框4") << QByteArray("000 001 002 ") << 1;
@@ -99,22 +100,33 @@ class ControlTextTest : public QObject {
     const QByteArray list("编辑框3");
     const QByteArray bold("编辑框2");
     using namespace Qt::StringLiterals;
-    QTest::newRow("list box, NUL") << list << "1\0 2"_ba << "1\0 2"_ba;
-    QTest::newRow("list box, lone CR") << list << "12\r34"_ba << "12\r\n34"_ba;
-    QTest::newRow("list box, lone LF") << list << "12\n34"_ba << "12\r\n34"_ba;
-    QTest::newRow("list box, CR before CRLF") << list << "12\r\r\n34"_ba << "12\r\n\r\n34"_ba;
-    QTest::newRow("list box, U+2028") << list << "12\u202834"_ba << "12\r\n34"_ba;
-    QTest::newRow("list box, U+2029") << list << "12\u202934"_ba << "12\r\n34"_ba;
-    QTest::newRow("list box, no-break space") << list << "12\u00a034"_ba << "12\u00a034"_ba;
-    QTest::newRow("list box, full-width space") << list << "12\u300034"_ba << "12\u300034"_ba;
-    QTest::newRow("list box, right-to-left marks")
-        << list << "\u200f123\u202e 456\u202c"_ba << "\u200f123\u202e 456\u202c"_ba;
+    QTest::newRow("list box, NUL") << list << "1\0 2"_ba
+                                   << "1\0 2"_ba;
+    QTest::newRow("list box, lone CR") << list << "12\r34"_ba
+                                       << "12\r\n34"_ba;
+    QTest::newRow("list box, lone LF") << list << "12\n34"_ba
+                                       << "12\r\n34"_ba;
+    QTest::newRow("list box, CR before CRLF") << list << "12\r\r\n34"_ba
+                                              << "12\r\n\r\n34"_ba;
+    QTest::newRow("list box, U+2028") << list << "12\u202834"_ba
+                                      << "12\r\n34"_ba;
+    QTest::newRow("list box, U+2029") << list << "12\u202934"_ba
+                                      << "12\r\n34"_ba;
+    QTest::newRow("list box, no-break space") << list << "12\u00a034"_ba
+                                              << "12\u00a034"_ba;
+    QTest::newRow("list box, full-width space") << list << "12\u300034"_ba
+                                                << "12\u300034"_ba;
+    QTest::newRow("list box, right-to-left marks") << list << "\u200f123\u202e 456\u202c"_ba
+                                                   << "\u200f123\u202e 456\u202c"_ba;
     QTest::newRow("list box, emoji and combining marks")
-        << list << "\U0001F600 12\u0301 e\u0301\u0302"_ba << "\U0001F600 12\u0301 e\u0301\u0302"_ba;
-    QTest::newRow("bold-group box, NUL") << bold << "12\0=1"_ba << "12\0=1"_ba;
-    QTest::newRow("bold-group box, line breaks")
-        << bold << "1\r2\n3\r\n4\u20285\u20296"_ba << "1\r2\n3\r\n4\u20285\u20296"_ba;
-    QTest::newRow("bold-group box, no-break space") << bold << "12\u00a0=1"_ba << "12\u00a0=1"_ba;
+        << list << "\U0001F600 12\u0301 e\u0301\u0302"_ba
+        << "\U0001F600 12\u0301 e\u0301\u0302"_ba;
+    QTest::newRow("bold-group box, NUL") << bold << "12\0=1"_ba
+                                         << "12\0=1"_ba;
+    QTest::newRow("bold-group box, line breaks") << bold << "1\r2\n3\r\n4\u20285\u20296"_ba
+                                                 << "1\r2\n3\r\n4\u20285\u20296"_ba;
+    QTest::newRow("bold-group box, no-break space") << bold << "12\u00a0=1"_ba
+                                                    << "12\u00a0=1"_ba;
   }
   void pastedAndWrittenTextReadsBack() {
     QFETCH(QByteArray, control);
@@ -166,9 +178,8 @@ class ControlTextTest : public QObject {
     QFETCH(QByteArray, written);
     QWidget* widget = FindControl(form_.get(), box.constData());
     SetControlText(widget, before.toStdString());
-    const char* signal = qobject_cast<QLineEdit*>(widget) != nullptr
-                             ? SIGNAL(textChanged(QString))
-                             : SIGNAL(textChanged());
+    const char* signal = qobject_cast<QLineEdit*>(widget) != nullptr ? SIGNAL(textChanged(QString))
+                                                                     : SIGNAL(textChanged());
     QSignalSpy changes(widget, signal);
 
     SetControlText(widget, written.toStdString());

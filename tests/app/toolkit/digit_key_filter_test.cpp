@@ -47,14 +47,21 @@ class DigitKeyFilterTest : public QObject {
   void typing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("every digit") << "0123456789" << "0123456789";
-    QTest::newRow("minus") << "1-5" << "1-5";
-    QTest::newRow("letters") << "abcXYZ" << "";
-    QTest::newRow("space and comma") << " ," << "";
-    QTest::newRow("equals and dot") << "=." << "";
-    QTest::newRow("mixed") << "1a 2,3-4" << "123-4";
+    QTest::newRow("every digit") << "0123456789"
+                                 << "0123456789";
+    QTest::newRow("minus") << "1-5"
+                           << "1-5";
+    QTest::newRow("letters") << "abcXYZ"
+                             << "";
+    QTest::newRow("space and comma") << " ,"
+                                     << "";
+    QTest::newRow("equals and dot") << "=."
+                                    << "";
+    QTest::newRow("mixed") << "1a 2,3-4"
+                           << "123-4";
     QTest::newRow("full-width digit") << QStringLiteral("１") << "";
-    QTest::newRow("eleventh character refused") << "12345678901" << "1234567890";
+    QTest::newRow("eleventh character refused") << "12345678901"
+                                                << "1234567890";
   }
   void typing() {
     QFETCH(QString, typed);
@@ -84,10 +91,14 @@ class DigitKeyFilterTest : public QObject {
   void pasteKeepsAnyCharacters_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("spaces") << "1 2 3" << "1 2 3";
-    QTest::newRow("one space") << " " << " ";
-    QTest::newRow("letters") << "a,b" << "a,b";
-    QTest::newRow("cut at ten characters") << "1 2 3 4 5 6" << "1 2 3 4 5 ";
+    QTest::newRow("spaces") << "1 2 3"
+                            << "1 2 3";
+    QTest::newRow("one space") << " "
+                               << " ";
+    QTest::newRow("letters") << "a,b"
+                             << "a,b";
+    QTest::newRow("cut at ten characters") << "1 2 3 4 5 6"
+                                           << "1 2 3 4 5 ";
   }
   void pasteKeepsAnyCharacters() {
     QFETCH(QString, clipboard);

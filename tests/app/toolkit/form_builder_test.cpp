@@ -68,7 +68,8 @@ class FormBuilderTest : public QObject {
   void textsAsWritten() {
     QCOMPARE(FindControl<QGroupBox>(form_.get(), "分组框4")->title(), QStringLiteral("结果显示区"));
     QCOMPARE(FindControl<QLabel>(form_.get(), "标签37")->text(), QStringLiteral("\n\n胆\n组"));
-    QCOMPARE(FindControl<QPushButton>(form_.get(), "按钮5")->text(), QStringLiteral("后三交集工具"));
+    QCOMPARE(FindControl<QPushButton>(form_.get(), "按钮5")->text(),
+             QStringLiteral("后三交集工具"));
     QVERIFY(FindControl<shrink::gui::WrappingButton>(form_.get(), "按钮3") != nullptr);
     QVERIFY(FindControl<QLineEdit>(form_.get(), "编辑框1")->text().isEmpty());
   }

@@ -19,8 +19,10 @@ class MessageBoxTest : public QObject {
   void showsAndWaitsForOk_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the extraction's message") << "信息：" << "请输入后三大底";
-    QTest::newRow("markup shown as written") << "<b>t</b>" << "<i>1 < 2</i>";
+    QTest::newRow("the extraction's message") << "信息："
+                                              << "请输入后三大底";
+    QTest::newRow("markup shown as written") << "<b>t</b>"
+                                             << "<i>1 < 2</i>";
   }
   void showsAndWaitsForOk() {
     QFETCH(QString, title);

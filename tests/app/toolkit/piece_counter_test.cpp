@@ -97,12 +97,11 @@ class PieceCounterTest : public QObject {
   // Random edits of every kind, each followed by the engine's count of the
   // text read back. Inserts of 300 lines reach lines far from the edit.
   void agreesWithTheEngineOverRandomEdits() {
-    const QString pieces[] = {QStringLiteral("1"),      QStringLiteral("23"),
-                              QStringLiteral(" "),      QStringLiteral(","),
-                              QStringLiteral("\t"),     QStringLiteral("\n"),
-                              QStringLiteral("\r\n"),   QStringLiteral("\r"),
-                              QStringLiteral("\u2028"), QStringLiteral("\u2029"),
-                              QStringLiteral("\u3000"), QStringLiteral("a")};
+    const QString pieces[] = {
+        QStringLiteral("1"),      QStringLiteral("23"),     QStringLiteral(" "),
+        QStringLiteral(","),      QStringLiteral("\t"),     QStringLiteral("\n"),
+        QStringLiteral("\r\n"),   QStringLiteral("\r"),     QStringLiteral("\u2028"),
+        QStringLiteral("\u2029"), QStringLiteral("\u3000"), QStringLiteral("a")};
     std::mt19937 random(20260611);
     const auto below = [&random](int n) { return static_cast<int>(random() % n); };
     const auto some_pieces = [&](int most) {

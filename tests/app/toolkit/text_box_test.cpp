@@ -30,11 +30,14 @@ class TextBoxTest : public QObject {
     QTest::addColumn<QString>("after");  // read back with "\r\n" line breaks
     QTest::newRow("lines into an empty box") << "" << -1 << -1 << "123\r\n456\n789\r012"
                                              << "123\r\n456\r\n789\r\n012";
-    QTest::newRow("after what is there") << "001" << -1 << -1 << " 002,\t003" << "001 002,\t003";
+    QTest::newRow("after what is there") << "001" << -1 << -1 << " 002,\t003"
+                                         << "001 002,\t003";
     QTest::newRow("over a selection") << "001 002 003" << 4 << 7 << "998\n999"
                                       << "001 998\r\n999 003";
-    QTest::newRow("a trailing line break") << "" << -1 << -1 << "123\n" << "123\r\n";
-    QTest::newRow("non-ASCII kept") << "" << -1 << -1 << "第一期：１２３　456" << "第一期：１２３　456";
+    QTest::newRow("a trailing line break") << "" << -1 << -1 << "123\n"
+                                           << "123\r\n";
+    QTest::newRow("non-ASCII kept") << "" << -1 << -1 << "第一期：１２３　456"
+                                    << "第一期：１２３　456";
   }
   void pasteArrivesOnceAndUndoes() {
     QFETCH(QString, before);
@@ -60,7 +63,8 @@ class TextBoxTest : public QObject {
     QCOMPARE(QString::fromStdString(ControlText(box_.get())), after);
     QCOMPARE(changes.count(), 1);
     // The cursor stands right after the pasted text.
-    QCOMPARE(box_->document()->characterCount() - 1 - box_->textCursor().position(), text_after_cursor);
+    QCOMPARE(box_->document()->characterCount() - 1 - box_->textCursor().position(),
+             text_after_cursor);
     QTest::keyClick(box_.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(QString::fromStdString(ControlText(box_.get())), before);
   }

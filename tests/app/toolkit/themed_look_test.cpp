@@ -30,7 +30,9 @@ constexpr QRgb kFrame = qRgb(164, 185, 127);
 constexpr QRgb kResultGrey = qRgb(236, 236, 236);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-QImage Drawn(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Drawn(QWidget* control) {
+  return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Pixels darker than any frame or face colour of the theme: text.
 QRect InkBounds(const QImage& image) {

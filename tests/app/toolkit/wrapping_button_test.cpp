@@ -55,7 +55,8 @@ class WrappingButtonTest : public QObject {
     button->setGeometry(QRect(QPoint(0, 0), size));
 
     const QFont font = FontFittingCaption(button->font(), button->CaptionRect(), caption);
-    const QRect needed = QFontMetrics(font).boundingRect(button->CaptionRect(), kCaptionFlags, caption);
+    const QRect needed =
+        QFontMetrics(font).boundingRect(button->CaptionRect(), kCaptionFlags, caption);
     QVERIFY(button->CaptionRect().contains(needed));
     QVERIFY(needed.height() >= minLines * QFontMetrics(font).lineSpacing());
 
@@ -75,14 +76,16 @@ class WrappingButtonTest : public QObject {
     QCOMPARE(FontFittingCaption(font, QRect(0, 0, 200, 40), caption).pixelSize(), 12);
     const QFont smaller = FontFittingCaption(font, QRect(0, 0, 24, 40), caption);
     QVERIFY(smaller.pixelSize() < 12);
-    QVERIFY(QRect(0, 0, 24, 40).contains(
-        QFontMetrics(smaller).boundingRect(QRect(0, 0, 24, 40), kCaptionFlags, caption)));
+    QVERIFY(QRect(0, 0, 24, 40)
+                .contains(QFontMetrics(smaller).boundingRect(QRect(0, 0, 24, 40), kCaptionFlags,
+                                                             caption)));
   }
 
   void hopelessCaptionStopsShrinking() {
     QFont font = QApplication::font();
     font.setPointSizeF(9);
-    const QFont smallest = FontFittingCaption(font, QRect(0, 0, 4, 4), QStringLiteral("后三交集工具"));
+    const QFont smallest =
+        FontFittingCaption(font, QRect(0, 0, 4, 4), QStringLiteral("后三交集工具"));
     QVERIFY(smallest.pointSizeF() >= 6);
   }
 };

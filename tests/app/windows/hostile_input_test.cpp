@@ -146,21 +146,26 @@ class HostileInputTest : public QObject {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("result");
-    QTest::newRow("后三, a lone CR") << 42 << "123\r456" << "123 456";
-    QTest::newRow("后三, a lone LF") << 42 << "123\n456" << "123 456";
+    QTest::newRow("后三, a lone CR") << 42 << "123\r456"
+                                     << "123 456";
+    QTest::newRow("后三, a lone LF") << 42 << "123\n456"
+                                     << "123 456";
     QTest::newRow("后三, U+2028") << 42 << u"123\u2028456"_s << "123 456";
     QTest::newRow("后三, U+2029") << 42 << u"123\u2029456"_s << "123 456";
     QTest::newRow("后三, a no-break space joins") << 42 << u"123\u00a0456"_s << "";
     QTest::newRow("后三, a full-width space joins") << 42 << u"123\u3000456"_s << "";
-    QTest::newRow("后三, NUL belongs to its entry") << 42 << QString::fromUtf8("123\0 456", 8) << "456";
+    QTest::newRow("后三, NUL belongs to its entry")
+        << 42 << QString::fromUtf8("123\0 456", 8) << "456";
     QTest::newRow("后三, a right-to-left mark") << 42 << u"\u200f123 456\u202c 789"_s << "789";
     QTest::newRow("后三, emoji") << 42 << u"123\U0001F600 456 😀789"_s << "456";
     QTest::newRow("后三, a combining mark") << 42 << u"123\u0301 456 e\u0301"_s << "456";
     QTest::newRow("后三, full-width digits") << 42 << u"１２３ 456"_s << "456";
-    QTest::newRow("后三, half a line") << 42 << "123 45" << "123";
+    QTest::newRow("后三, half a line") << 42 << "123 45"
+                                       << "123";
     QTest::newRow("后二, U+2028") << 29 << u"12\u202834"_s << "12 34";
     QTest::newRow("后二, a no-break space joins") << 29 << u"12\u00a034"_s << "";
-    QTest::newRow("后二, NUL belongs to its entry") << 29 << QString::fromUtf8("12\0\r\n34", 7) << "34";
+    QTest::newRow("后二, NUL belongs to its entry")
+        << 29 << QString::fromUtf8("12\0\r\n34", 7) << "34";
   }
   void listBoxesReadWhatTheUserSees() {
     QFETCH(int, box);

@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
@@ -103,7 +103,8 @@ class MainWindowTest : public QObject {
 
   void windowItself() {
     // Nobody's number unless the build names one (empty in the test builds).
-    QCOMPARE(window_->windowTitle(), QStringLiteral("需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER));
+    QCOMPARE(window_->windowTitle(),
+             QStringLiteral("需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER));
     QCOMPARE(window_->minimumSize(), QSize(740, 548));
     QCOMPARE(window_->maximumSize(), QSize(740, 548));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -140,15 +141,19 @@ class MainWindowTest : public QObject {
     QTest::newRow("定胆码 1") << Conditions{{1, "1"}} << QString() << "计271注";
     QTest::newRow("定胆码 1, 通杀码 2") << Conditions{{1, "1"}, {2, "2"}} << QString() << "计217注";
     QTest::newRow("定百位 12") << Conditions{{3, "12"}} << QString() << "计200注";
-    QTest::newRow("定个位 5 and 杀个位 5") << Conditions{{7, "5"}, {8, "5"}} << "" << "计0注";
-    QTest::newRow("pasted space in 定胆码") << Conditions{{1, " "}} << "" << "计0注";
+    QTest::newRow("定个位 5 and 杀个位 5") << Conditions{{7, "5"}, {8, "5"}} << ""
+                                           << "计0注";
+    QTest::newRow("pasted space in 定胆码") << Conditions{{1, " "}} << ""
+                                            << "计0注";
     QTest::newRow("pasted space in 通杀码") << Conditions{{2, " "}} << FullSet(3) << "计1000注";
     QTest::newRow("bold group applied last keeps its space")
-        << Conditions{{3, "9"}, {5, "9"}, {35, "9=3"}} << "999 " << "计1注";
+        << Conditions{{3, "9"}, {5, "9"}, {35, "9=3"}} << "999 "
+        << "计1注";
     QTest::newRow("bold group, then a base")
-        << Conditions{{3, "9"}, {35, "9=12"}, {42, "919\n999\n990"}} << "919 990" << "计2注";
-    QTest::newRow("base over two lines")
-        << Conditions{{42, "000\n999"}} << "000 999" << "计2注";
+        << Conditions{{3, "9"}, {35, "9=12"}, {42, "919\n999\n990"}} << "919 990"
+        << "计2注";
+    QTest::newRow("base over two lines") << Conditions{{42, "000\n999"}} << "000 999"
+                                         << "计2注";
   }
   void shrinkLastThree() {
     QFETCH(Conditions, conditions);
@@ -170,11 +175,15 @@ class MainWindowTest : public QObject {
     QTest::newRow("保留胆码 0") << Conditions{{19, "0"}}
                                 << "00 01 02 03 04 05 06 07 08 09 10 20 30 40 50 60 70 80 90"
                                 << "计19注";
-    QTest::newRow("保留胆码 1, 删除胆码 1") << Conditions{{19, "1"}, {20, "1"}} << "" << "计0注";
-    QTest::newRow("保留十位 3, 保留个位 5") << Conditions{{21, "3"}, {23, "5"}} << "35" << "计1注";
-    QTest::newRow("保留直选单式 a line break") << Conditions{{29, "\n"}} << "" << "计0注";
+    QTest::newRow("保留胆码 1, 删除胆码 1") << Conditions{{19, "1"}, {20, "1"}} << ""
+                                            << "计0注";
+    QTest::newRow("保留十位 3, 保留个位 5") << Conditions{{21, "3"}, {23, "5"}} << "35"
+                                            << "计1注";
+    QTest::newRow("保留直选单式 a line break") << Conditions{{29, "\n"}} << ""
+                                               << "计0注";
     QTest::newRow("删除直选单式 a line break") << Conditions{{30, "\n"}} << FullSet(2) << "计100注";
-    QTest::newRow("保留组选单式 53") << Conditions{{31, "53"}} << "35 53" << "计2注";
+    QTest::newRow("保留组选单式 53") << Conditions{{31, "53"}} << "35 53"
+                                     << "计2注";
   }
   void shrinkLastTwo() {
     QFETCH(Conditions, conditions);
@@ -250,7 +259,8 @@ class MainWindowTest : public QObject {
 
     user_.DoubleClick(BoxName(box));
 
-    for (const auto& [other, text] : before) QCOMPARE(BoxText(other), other == box ? QString() : text);
+    for (const auto& [other, text] : before)
+      QCOMPARE(BoxText(other), other == box ? QString() : text);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
   }
 
@@ -271,8 +281,8 @@ class MainWindowTest : public QObject {
                                           << 46 << "990 991 992 993 994 995 996 997 998 999";
     QTest::newRow("编辑框46 with its trailing space")
         << QByteArray("按钮3") << Conditions{{3, "9"}, {5, "9"}, {35, "9=3"}} << 46 << "999 ";
-    QTest::newRow("编辑框33 after a run") << QByteArray("按钮1") << Conditions{{21, "3"}} << 33
-                                          << "30 31 32 33 34 35 36 37 38 39";
+    QTest::newRow("编辑框33 after a run")
+        << QByteArray("按钮1") << Conditions{{21, "3"}} << 33 << "30 31 32 33 34 35 36 37 38 39";
     QTest::newRow("编辑框46 empty") << QByteArray() << Conditions{} << 46 << "";
     QTest::newRow("编辑框33 empty") << QByteArray() << Conditions{} << 33 << "";
   }
@@ -342,14 +352,16 @@ class MainWindowTest : public QObject {
     std::set<QString> names;
     for (const ControlRow& row : kMainWindowForm) {
       if (std::string_view(row.name).rfind("编辑框", 0) != 0) continue;
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(user_.Control(row.name));
+      QAccessibleInterface* accessible =
+          QAccessible::queryAccessibleInterface(user_.Control(row.name));
       QVERIFY(accessible != nullptr);
       const QString name = accessible->text(QAccessible::Name);
       QVERIFY2(!name.isEmpty(), row.name);
       QVERIFY2(names.insert(name).second, qPrintable(name));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(user_.Control(BoxName(1)))->text(QAccessible::Name),
-             QStringLiteral("定胆码"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(user_.Control(BoxName(1)))->text(QAccessible::Name),
+        QStringLiteral("定胆码"));
   }
 
   // After 缩水 each condition box the run applied says what it did; the
@@ -400,19 +412,23 @@ class MainWindowTest : public QObject {
     user_.Paste(BoxName(5), "2");   // filled since: no counts until the next run
     QCOMPARE(user_.Control(BoxName(3))->toolTip(), QString());
     QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
-    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(),
+             QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
 
     RunAndSettle("按钮3");
-    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(),
+             QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
     QCOMPARE(user_.Control(BoxName(5))->toolTip(),
              QStringLiteral("单独排除 900 注 · 顺序排除 252 注 · 唯一排除 252 注"));
     // The other panel's run left this one's counts alone, and the other way round.
-    QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(19))->toolTip(),
+             QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
 
     user_.Click("按钮4");  // 清空 empties the boxes, and their counts go with them
     QCOMPARE(user_.Control(BoxName(1))->toolTip(), QString());
     QCOMPARE(user_.Control(BoxName(5))->toolTip(), QString());
-    QCOMPARE(user_.Control(BoxName(19))->toolTip(), QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(19))->toolTip(),
+             QStringLiteral("单独排除 81 注 · 顺序排除 81 注 · 唯一排除 81 注"));
   }
 
   void aBoxEmptiedBeforeTheCountsComeGetsNone() {
@@ -422,7 +438,8 @@ class MainWindowTest : public QObject {
     SetControlText(user_.Control(BoxName(3)), "");
     QCoreApplication::processEvents();
     QCOMPARE(user_.Control(BoxName(3))->toolTip(), QString());
-    QCOMPARE(user_.Control(BoxName(1))->toolTip(), QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
+    QCOMPARE(user_.Control(BoxName(1))->toolTip(),
+             QStringLiteral("单独排除 729 注 · 顺序排除 729 注 · 唯一排除 81 注"));
   }
 
   void resultBoxesTellOfTheRightClick_data() {
@@ -465,8 +482,8 @@ class MainWindowTest : public QObject {
       shown << (action->isSeparator() ? QStringLiteral("-")
                                       : action->text() + u'|' + action->shortcut().toString());
     }
-    const QStringList panel_actions{"条件统计与容错…|Ctrl+T", "保存方案…|Ctrl+S", "打开方案…|Ctrl+O",
-                                    "最近方案|"};
+    const QStringList panel_actions{"条件统计与容错…|Ctrl+T", "保存方案…|Ctrl+S",
+                                    "打开方案…|Ctrl+O", "最近方案|"};
     QCOMPARE(shown.mid(shown.size() - panel_actions.size()), panel_actions);
     if (editActions) {
       QVERIFY2(shown.contains(QStringLiteral("&Copy\tCtrl+C|")), qPrintable(shown.join(u' ')));
@@ -485,11 +502,12 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("secondTitle");
     QTest::newRow("定胆码, then 保留胆码") << QByteArray("编辑框1") << "后三条件统计与容错"
-                                         << QByteArray("编辑框19") << "后二条件统计与容错";
+                                           << QByteArray("编辑框19") << "后二条件统计与容错";
     QTest::newRow("后二 result, then 后三 count") << QByteArray("编辑框33") << "后二条件统计与容错"
-                                                << QByteArray("编辑框47") << "后三条件统计与容错";
+                                                  << QByteArray("编辑框47") << "后三条件统计与容错";
     QTest::newRow("a tool button counts as neither panel")
-        << QByteArray("按钮5") << "后三条件统计与容错" << QByteArray("编辑框32") << "后二条件统计与容错";
+        << QByteArray("按钮5") << "后三条件统计与容错" << QByteArray("编辑框32")
+        << "后二条件统计与容错";
   }
   void ctrlTOpensOneWindowPerPanel() {
     QFETCH(QByteArray, first);
@@ -542,7 +560,8 @@ class MainWindowTest : public QObject {
       actions << action->text() + u'|' + action->shortcut().toString() + u'|' +
                      QString::number(action->shortcutContext());
     }
-    QCOMPARE(actions, (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1", "条件统计与容错…|Ctrl+T|1"}));
+    QCOMPARE(actions,
+             (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1", "条件统计与容错…|Ctrl+T|1"}));
   }
 
   void drawnAtTheScreensScale() {
@@ -560,14 +579,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QByteArray>("caption");
     QTest::addColumn<QByteArray>("left");
     QTest::addColumn<QByteArray>("right");
-    QTest::newRow("标签39, six spaces") << QByteArray("标签39") << QByteArray("编辑框42")
-                                        << QByteArray("编辑框43");
-    QTest::newRow("标签40, five spaces") << QByteArray("标签40") << QByteArray("编辑框44")
-                                         << QByteArray("编辑框45");
-    QTest::newRow("标签24, ten spaces") << QByteArray("标签24") << QByteArray("编辑框29")
-                                        << QByteArray("编辑框30");
-    QTest::newRow("标签25, nine spaces") << QByteArray("标签25") << QByteArray("编辑框31")
-                                         << QByteArray("编辑框32");
+    QTest::newRow("标签39, six spaces")
+        << QByteArray("标签39") << QByteArray("编辑框42") << QByteArray("编辑框43");
+    QTest::newRow("标签40, five spaces")
+        << QByteArray("标签40") << QByteArray("编辑框44") << QByteArray("编辑框45");
+    QTest::newRow("标签24, ten spaces")
+        << QByteArray("标签24") << QByteArray("编辑框29") << QByteArray("编辑框30");
+    QTest::newRow("标签25, nine spaces")
+        << QByteArray("标签25") << QByteArray("编辑框31") << QByteArray("编辑框32");
   }
   void columnCaptionsStandOverTheirBoxes() {
     QFETCH(QByteArray, caption);
@@ -635,7 +654,8 @@ class MainWindowTest : public QObject {
 
   // A condition in every condition box, and something in every result and count box.
   void FillEveryBox() {
-    for (const int box : ConditionBoxes()) SetControlText(user_.Control(BoxName(box)), box == 41 ? "09" : "5");
+    for (const int box : ConditionBoxes())
+      SetControlText(user_.Control(BoxName(box)), box == 41 ? "09" : "5");
     for (const int box : {33, 34, 46, 47}) SetControlText(user_.Control(BoxName(box)), "earlier");
   }
 

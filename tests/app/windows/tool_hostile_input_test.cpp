@@ -184,8 +184,8 @@ class ToolHostileInputTest : public QObject {
     Open(Tool::kThreeTwo);
     user_.Paste("编辑框1", three);
     QString expected_held = HeldText(user_.Control("编辑框1"));
-    for (const QChar line_break : {QChar(u','), QChar(QChar::ParagraphSeparator),
-                                   QChar(QChar::LineSeparator)}) {
+    for (const QChar line_break :
+         {QChar(u','), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)}) {
       expected_held.replace(line_break, u' ');
     }
 

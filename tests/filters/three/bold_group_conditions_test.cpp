@@ -109,7 +109,8 @@ TEST(KeepSumSpanComboTest, EveryKeyOccursAndTheKeysSplitTheFullSet) {
   const std::string full_set = MakeFullSet(3);
   std::size_t total = 0;
   for (int code = 0; code < 100; ++code) {
-    const std::size_t kept = Members(KeepSumSpanCombo(full_set, PadZeros(std::to_string(code), 2))).size();
+    const std::size_t kept =
+        Members(KeepSumSpanCombo(full_set, PadZeros(std::to_string(code), 2))).size();
     EXPECT_GT(kept, 0u) << code;
     total += kept;
   }

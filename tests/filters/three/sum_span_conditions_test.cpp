@@ -30,7 +30,10 @@ TEST(SpanOfTest, LargestDigitMinusSmallest) {
       {"empty text", "", 0},
       {"every digit counts", "12345", 4},
       {"a letter counts 0", "1a9", 9},
-      {"full-width space counts 0", "\xE3\x80\x80" "9", 9},
+      {"full-width space counts 0",
+       "\xE3\x80\x80"
+       "9",
+       9},
   };
   for (const Case& c : kCases) EXPECT_EQ(SpanOf(c.number), c.span) << c.name;
 }
@@ -52,8 +55,10 @@ TEST(SumSpanConditionsTest, FullSetResults) {
       {"digits apart", KeepSumTail, "1 2 3", 300, "001 002 003 010", "994 995"},
       {"digits together", KeepSumTail, "123", 300, "001 002 003 010", "994 995"},
       {"digits between commas", KeepSumTail, "1,2,3", 300, "001 002 003 010", "994 995"},
-      {"full-width space, tab and line break", KeepSumTail, "1\xE3\x80\x80" "2\t3\r\n", 300,
-       "001 002 003 010", "994 995"},
+      {"full-width space, tab and line break", KeepSumTail,
+       "1\xE3\x80\x80"
+       "2\t3\r\n",
+       300, "001 002 003 010", "994 995"},
       {"minus sign ignored", KeepSumTail, "-3", 100, "003 012 021 030", "986 995"},
       {"span 0", KeepSpan, "0", 10, "000 111 222 333 444 555 666 777 888 999", "999"},
       {"span 9 holds 0 and 9", KeepSpan, "9", 54, "009 019 029", "980 990"},

@@ -19,11 +19,11 @@ using test_support::MapBoxes;
 
 // The panel's boxes, their operations and their order as users know them.
 constexpr DocumentedStep kDocumentedSteps[] = {
-    {19, KeepBoldTwo, "1"},        {20, DropBoldTwo, "1"},      {21, KeepTensTwo, "1"},
-    {22, DropTensTwo, "1"},        {23, KeepOnesDigit, "1"},    {24, DropOnesDigit, "1"},
-    {25, KeepSumTailTwo, "1"},     {26, DropSumTailTwo, "1"},   {27, KeepSpanTwo, "1"},
-    {28, DropSpanTwo, "1"},        {29, KeepListedTwo, "12 34"}, {30, DropListedTwo, "12 34"},
-    {31, KeepGroupTwo, "12 34"},   {32, DropGroupTwo, "12 34"},
+    {19, KeepBoldTwo, "1"},      {20, DropBoldTwo, "1"},       {21, KeepTensTwo, "1"},
+    {22, DropTensTwo, "1"},      {23, KeepOnesDigit, "1"},     {24, DropOnesDigit, "1"},
+    {25, KeepSumTailTwo, "1"},   {26, DropSumTailTwo, "1"},    {27, KeepSpanTwo, "1"},
+    {28, DropSpanTwo, "1"},      {29, KeepListedTwo, "12 34"}, {30, DropListedTwo, "12 34"},
+    {31, KeepGroupTwo, "12 34"}, {32, DropGroupTwo, "12 34"},
 };
 
 TEST(ShrinkLastTwoTest, EveryBoxAppliesItsConditionToTheFullSet) {

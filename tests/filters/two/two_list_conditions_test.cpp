@@ -15,8 +15,8 @@ using test_support::Twins;
 
 TEST(TwoListConditionsTest, FullSetResults) {
   constexpr FullSetCase kCases[] = {
-      {"ascending, and 5 and 005 match nothing", KeepListedTwo, "12,34\r\n5\t07 005", 3,
-       "07 12 34", "07 12 34"},
+      {"ascending, and 5 and 005 match nothing", KeepListedTwo, "12,34\r\n5\t07 005", 3, "07 12 34",
+       "07 12 34"},
       {"the same entries reordered and repeated", KeepListedTwo, "34 07 12 34,07", 3, "07 12 34",
        "07 12 34"},
       {"group", KeepGroupTwo, "12 34 07 11", 7, "07 11 12 21 34 43 70", "70"},
