@@ -91,7 +91,7 @@ const Panel kPanels[] = {
 };
 
 void CheckRun(const Panel& panel, const MapBoxes& before) {
-  std::string expected = member_by_member::MakeFullSet(panel.width);
+  std::string expected = member_by_member::FullSet(panel.width);
   bool last_step_was_bold_group = false;
   for (const ReferenceStep& step : panel.steps) {
     const std::string condition = before.Text(step.box);

@@ -41,15 +41,15 @@ constexpr Twins kLastTwoTwins[] = {
      member_by_member::DropGroupTwo},
 };
 
-// The table lookup against a scan of the entries, for every number of the
+// The table lookup against a search of the entries, for every number of the
 // width and every piece of `keys` (numbers or not, the empty piece included).
 void CheckTypedEntries(std::string_view typed, int width, std::string_view keys) {
   const TypedEntries entries(typed, width);
   const std::string normalised = member_by_member::NormaliseTyped(typed);
-  const member_by_member::Entries plain = member_by_member::Split(normalised, ' ');
+  const member_by_member::Entries plain = member_by_member::EntriesOf(normalised);
   const auto check = [&](std::string_view key) {
     if (entries.Contains(key) != member_by_member::AnyEntryEquals(plain, key)) {
-      Fail("TypedEntries::Contains", "differs from a scan of the entries",
+      Fail("TypedEntries::Contains", "differs from looking the key up among the entries",
            {{"typed", typed}, {"key", key}, {"width", width == 2 ? "2" : "3"}});
     }
   };
@@ -61,7 +61,7 @@ void CheckTypedEntries(std::string_view typed, int width, std::string_view keys)
 
 std::string ReferenceIntersection(std::span<const std::string_view> bases, int width,
                                   Condition keep_listed) {
-  std::string list = member_by_member::MakeFullSet(width);
+  std::string list = member_by_member::FullSet(width);
   for (const std::string_view base : bases) {
     if (!base.empty()) list = keep_listed(list, base);
   }
@@ -84,7 +84,7 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
   }
   fuzz::RequireNumberList(two, 2, "IntersectBases(2)", shown);
 
-  std::string expected = member_by_member::MakeFullSet(3);
+  std::string expected = member_by_member::FullSet(3);
   if (!bases[0].empty()) expected = member_by_member::KeepListedThree(expected, bases[0]);
   if (!bases[1].empty()) expected = member_by_member::KeepListedPairs(expected, bases[1]);
   const std::string three_with_two = IntersectThreeWithTwo(bases[0], bases[1]);

@@ -1,8 +1,8 @@
 // The typed-list conditions answer from lookup tables of the possible
 // members. Whatever the list and the typed text hold (empty members from
 // double separators, short and long members, letters, full-width spaces,
-// lone line feeds), they must give byte for byte the result of comparing each
-// member with each entry in order.
+// lone line feeds), they must give byte for byte the result of looking each
+// member up among the typed entries as texts.
 #include <gtest/gtest.h>
 
 #include <cstddef>

@@ -1,12 +1,18 @@
 // The list conditions written the plain way, as the user would check them by
 // hand: replace the separators in whole-text passes, split into pieces, and
-// test each member against each entry in turn, comparing texts. No tables,
-// masks or shortcuts, and nothing shared with the engine: slow and plain on
-// purpose, it is the yardstick the tests and the fuzz targets hold the
-// engine's fast paths against.
+// test each member against the listed digits or look it up among the typed
+// entries, comparing texts. No tables of numbers, masks or shortcuts, and
+// nothing shared with the engine: plain on purpose, it is the yardstick the
+// tests and the fuzz targets hold the engine's fast paths against. No
+// condition scans the entries once per member, so a long typed list costs the
+// fuzz targets one pass, not a pass per member.
 #pragma once
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +92,10 @@ inline int ValueOf(std::string_view place) {
 }
 
 // The last character of a number's decimal text: -3 gives '3', 17 gives '7'.
-inline char LastCharacterOf(int number) { return std::to_string(number).back(); }
+inline char LastCharacterOf(int number) {
+  char text[12];
+  return std::to_chars(std::begin(text), std::end(text), number).ptr[-1];
+}
 
 // Each character's digit value (0 for a non-digit), sorted; the last minus the first.
 inline int SpanOf(std::string_view number) {
@@ -177,14 +186,19 @@ inline std::string SpanTwoValue(std::string_view m) {
   return {LastCharacterOf(ValueOf(LastOf(m)) - ValueOf(FirstOf(m)))};
 }
 
-using Entries = std::vector<std::string_view>;
+// The entries of a typed text, each distinct text once, so that finding a
+// member costs one search however long the text is.
+using Entries = std::set<std::string_view, std::less<>>;
+
+// The pieces of a normalised typed text as entries.
+inline Entries EntriesOf(std::string_view normalised) {
+  const std::vector<std::string_view> pieces = Split(normalised, ' ');
+  return {pieces.begin(), pieces.end()};
+}
 
 // Whether some entry equals the text, byte for byte.
 inline bool AnyEntryEquals(const Entries& entries, std::string_view text) {
-  for (const std::string_view entry : entries) {
-    if (entry == text) return true;
-  }
-  return false;
+  return entries.contains(text);
 }
 
 // Whether a typed-list condition finds a member among the entries.
@@ -196,7 +210,7 @@ inline std::string FilterByTyped(std::string_view list, std::string_view typed, 
                                  bool keep) {
   const std::string typed_text = NormaliseTyped(typed);
   const std::string list_text = NormaliseTyped(list);
-  const Entries entries = Split(typed_text, ' ');
+  const Entries entries = EntriesOf(typed_text);
   std::vector<std::string_view> taken;
   for (const std::string_view member : Split(list_text, ' ')) {
     if (finds(member, entries) == keep) taken.push_back(member);
@@ -325,6 +339,14 @@ inline std::string MakeFullSet(int width) {
   return list;
 }
 
+// MakeFullSet of the width (2 or 3), built once: every run and intersection
+// starts from it.
+inline const std::string& FullSet(int width) {
+  static const std::string two = MakeFullSet(2);
+  static const std::string three = MakeFullSet(3);
+  return width == 2 ? two : three;
+}
+
 // "," then "\r\n" then tab made spaces, and the pieces counted.
 inline std::string CountNumbers(std::string_view text) {
   const std::string normalised =
@@ -349,7 +371,7 @@ inline Extraction ExtractLastTwo(std::string_view input) {
     tails += LastTwoOf(piece);
     tails += ' ';
   }
-  return {rewritten, KeepListedTwo(MakeFullSet(2), tails), false};
+  return {rewritten, KeepListedTwo(FullSet(2), tails), false};
 }
 
 }  // namespace shrink::member_by_member
