@@ -1,9 +1,10 @@
-// Bold groups ("123456=123") and sum-span codes ("11,00"): the condition
-// text, then the list; an input of the condition alone goes against the full
-// set. Both only keep, so their results are checked against the list they
-// came from rather than against a twin.
+// Bold groups ("123456=123") and sum-span codes ("11,00"): the first byte
+// picks which, then come the condition text and the list; an input of the
+// condition alone goes against the full set. Both only keep, so their results
+// are checked against the list they came from rather than against a twin.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 #include "filters/three/digit_conditions.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
-#include "numbers/number_list.h"
+#include "fuzz/list_under_test.h"
 #include "numbers/pieces.h"
 #include "tests/support/member_by_member.h"
 
@@ -20,23 +21,23 @@ namespace {
 using namespace shrink;
 using fuzz::Fail;
 using fuzz::Shown;
+using List = fuzz::ListUnderTest<Separators::kTyped>;
 
 // A bold group keeps one space after each kept member, the last one too;
 // every later condition reads that space as no member.
-void CheckBoldGroup(std::string_view list, std::string_view group, bool full_set) {
-  const std::string result = KeepBoldGroup(list, group);
-  const std::string expected = member_by_member::KeepBoldGroup(list, group);
-  const auto shown = {Shown{"list", list}, Shown{"group", group}, Shown{"result", result},
+void CheckBoldGroup(const List& list, std::string_view group) {
+  const std::string result = KeepBoldGroup(list.text, group);
+  const std::string expected = member_by_member::KeepBoldGroup(list.text, group);
+  const auto shown = {Shown{"list", list.text}, Shown{"group", group}, Shown{"result", result},
                       Shown{"plain result", expected}};
   if (result != expected)
     Fail("KeepBoldGroup", "differs from the plain member-by-member scan", shown);
   if (!result.empty() && !result.ends_with(' ')) {
     Fail("KeepBoldGroup", "a kept member lost its trailing space", shown);
   }
-  const auto members = fuzz::PiecesOf<Separators::kTyped>(list);
-  if (fuzz::HasCleanMembers(members)) {
+  if (list.clean) {
     const auto kept = fuzz::MembersOf(result);
-    if (!fuzz::IsSubsequence(kept, members)) {
+    if (!fuzz::IsSubsequence(kept, list.members)) {
       Fail("KeepBoldGroup", "the result is not a subsequence of the list", shown);
     }
     if (fuzz::StartsWithSpace(result) || result.ends_with("  ")) {
@@ -51,39 +52,45 @@ void CheckBoldGroup(std::string_view list, std::string_view group, bool full_set
       Fail("KeepBoldGroup", "a later condition reads the trailing space as a member", shown);
     }
   }
-  if (full_set) fuzz::RequireNumberList(result, 3, "KeepBoldGroup", shown);
+  if (list.full_set_width != 0) {
+    fuzz::RequireNumberList(result, list.full_set_width, "KeepBoldGroup", shown);
+  }
 }
 
-void CheckSumSpanCombo(std::string_view list, std::string_view codes, bool full_set) {
-  const std::string result = KeepSumSpanCombo(list, codes);
-  const std::string expected = member_by_member::KeepSumSpanCombo(list, codes);
-  const auto shown = {Shown{"list", list}, Shown{"codes", codes}, Shown{"result", result},
+void CheckSumSpanCombo(const List& list, std::string_view codes) {
+  const std::string result = KeepSumSpanCombo(list.text, codes);
+  const std::string expected = member_by_member::KeepSumSpanCombo(list.text, codes);
+  const auto shown = {Shown{"list", list.text}, Shown{"codes", codes}, Shown{"result", result},
                       Shown{"plain result", expected}};
   if (result != expected) {
     Fail("KeepSumSpanCombo", "differs from the plain member-by-member scan", shown);
   }
   if (fuzz::EndsWithSpace(result)) Fail("KeepSumSpanCombo", "the result ends with a space", shown);
-  const auto members = fuzz::PiecesOf<Separators::kTyped>(list);
-  if (fuzz::HasCleanMembers(members)) {
-    if (!fuzz::IsSubsequence(fuzz::MembersOf(result), members)) {
+  if (list.clean) {
+    if (!fuzz::IsSubsequence(fuzz::MembersOf(result), list.members)) {
       Fail("KeepSumSpanCombo", "the result is not a subsequence of the list", shown);
     }
     if (fuzz::StartsWithSpace(result)) {
       Fail("KeepSumSpanCombo", "the result starts with a space", shown);
     }
   }
-  if (full_set) fuzz::RequireNumberList(result, 3, "KeepSumSpanCombo", shown);
+  if (list.full_set_width != 0) {
+    fuzz::RequireNumberList(result, list.full_set_width, "KeepSumSpanCombo", shown);
+  }
 }
+
+using Check = void (*)(const List& list, std::string_view condition);
+constexpr Check kChecks[] = {CheckBoldGroup, CheckSumSpanCombo};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string full_three = MakeFullSet(3);
-  const auto texts = fuzz::TextsOf(data, size);
+  const auto [index, texts] = fuzz::PickOperation(data, size, std::size(kChecks));
   const auto condition = fuzz::TextAt(texts, 0);
-  const bool full_set = texts.size() < 2;
-  const std::string_view list = full_set ? std::string_view(full_three) : texts[1];
-  CheckBoldGroup(list, condition, full_set);
-  CheckSumSpanCombo(list, condition, full_set);
+  if (texts.size() > 1) {
+    kChecks[index](List(texts[1]), condition);
+  } else {
+    kChecks[index](fuzz::FullSetUnderTest<Separators::kTyped>(3), condition);
+  }
   return 0;
 }

@@ -1,67 +1,50 @@
-// Digit and place conditions of both panels: the condition text, then the
-// list. An input of the condition alone goes against both full sets.
+// Digit and place conditions of both panels: the first byte picks a twin
+// pair, then come the condition text and the list. An input of the condition
+// alone goes against the pair's full set.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <iterator>
 
 #include "filters/ones_digit_conditions.h"
 #include "filters/three/digit_conditions.h"
 #include "filters/two/two_digit_conditions.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/twin_checks.h"
-#include "numbers/number_list.h"
+#include "numbers/pieces.h"
+#include "tests/support/member_by_member.h"
 
 namespace {
 
 using namespace shrink;
 using fuzz::Twins;
 
-constexpr Twins kLastThreeTwins[] = {
+// The last-two panel shares the ones-digit pair with the last-three panel, so
+// it is here for both widths.
+constexpr Twins kTwins[] = {
     {"KeepBoldDigit/DropBoldDigit", KeepBoldDigit, DropBoldDigit, member_by_member::KeepBoldDigit,
-     member_by_member::DropBoldDigit},
+     member_by_member::DropBoldDigit, 3},
     {"KeepHundredsDigit/DropHundredsDigit", KeepHundredsDigit, DropHundredsDigit,
-     member_by_member::KeepHundredsDigit, member_by_member::DropHundredsDigit},
+     member_by_member::KeepHundredsDigit, member_by_member::DropHundredsDigit, 3},
     {"KeepTensDigit/DropTensDigit", KeepTensDigit, DropTensDigit, member_by_member::KeepTensDigit,
-     member_by_member::DropTensDigit},
+     member_by_member::DropTensDigit, 3},
     {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, member_by_member::KeepOnesDigit,
-     member_by_member::DropOnesDigit},
-};
-
-// The last-two panel shares the ones-digit pair with the last-three panel.
-constexpr Twins kLastTwoTwins[] = {
+     member_by_member::DropOnesDigit, 3},
     {"KeepBoldTwo/DropBoldTwo", KeepBoldTwo, DropBoldTwo, member_by_member::KeepBoldTwo,
-     member_by_member::DropBoldTwo},
+     member_by_member::DropBoldTwo, 2},
     {"KeepTensTwo/DropTensTwo", KeepTensTwo, DropTensTwo, member_by_member::KeepTensTwo,
-     member_by_member::DropTensTwo},
+     member_by_member::DropTensTwo, 2},
     {"KeepOnesDigit/DropOnesDigit", KeepOnesDigit, DropOnesDigit, member_by_member::KeepOnesDigit,
-     member_by_member::DropOnesDigit},
+     member_by_member::DropOnesDigit, 2},
     {"KeepSumTailTwo/DropSumTailTwo", KeepSumTailTwo, DropSumTailTwo,
-     member_by_member::KeepSumTailTwo, member_by_member::DropSumTailTwo},
+     member_by_member::KeepSumTailTwo, member_by_member::DropSumTailTwo, 2},
     {"KeepSpanTwo/DropSpanTwo", KeepSpanTwo, DropSpanTwo, member_by_member::KeepSpanTwo,
-     member_by_member::DropSpanTwo},
+     member_by_member::DropSpanTwo, 2},
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string full_three = MakeFullSet(3);
-  static const std::string full_two = MakeFullSet(2);
-  const auto texts = fuzz::TextsOf(data, size);
-  const auto condition = fuzz::TextAt(texts, 0);
-  if (texts.size() > 1) {
-    for (const Twins& twins : kLastThreeTwins) {
-      fuzz::CheckTwins<Separators::kSpaces>(twins, texts[1], condition);
-    }
-    for (const Twins& twins : kLastTwoTwins) {
-      fuzz::CheckTwins<Separators::kSpaces>(twins, texts[1], condition);
-    }
-    return 0;
-  }
-  for (const Twins& twins : kLastThreeTwins) {
-    fuzz::CheckTwins<Separators::kSpaces>(twins, full_three, condition, 3);
-  }
-  for (const Twins& twins : kLastTwoTwins) {
-    fuzz::CheckTwins<Separators::kSpaces>(twins, full_two, condition, 2);
-  }
+  const auto [index, texts] = fuzz::PickOperation(data, size, std::size(kTwins));
+  fuzz::CheckTwinsOnInput<Separators::kSpaces>(kTwins[index], texts);
   return 0;
 }

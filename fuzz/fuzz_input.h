@@ -1,8 +1,8 @@
-// How a fuzz input becomes texts, and how a fuzz target reports a broken
-// property. An input holds its texts one after another, cut at the byte 0x1E
-// (the ASCII record separator): nobody pastes it, and no list operation reads
-// it as anything but an ordinary byte, so keeping it out of the texts hides
-// nothing from them.
+// How a fuzz input becomes texts and picks an operation, and how a fuzz
+// target reports a broken property. An input holds its texts one after
+// another, cut at the byte 0x1E (the ASCII record separator): nobody pastes
+// it, and no list operation reads it as anything but an ordinary byte, so
+// keeping it out of the texts hides nothing from them.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,23 @@ inline std::vector<std::string_view> TextsOf(const std::uint8_t* data, std::size
     texts.push_back(input.substr(start, end - start));
     start = end + 1;
   }
+}
+
+// What an input of a target with several operations checks: the operation
+// its first byte picks (the byte's value modulo the number of operations),
+// and the texts of the rest. An input checks one operation, not all of them:
+// against the full set each costs a pass over a thousand members under the
+// sanitizers, and the fuzzer steers better when what a mutation reached
+// belongs to one operation.
+struct OneOperation {
+  std::size_t index;
+  std::vector<std::string_view> texts;
+};
+
+inline OneOperation PickOperation(const std::uint8_t* data, std::size_t size,
+                                  std::size_t operations) {
+  if (size == 0) return {0, TextsOf(data, 0)};
+  return {data[0] % operations, TextsOf(data + 1, size - 1)};
 }
 
 // The text at `index`, or the empty text when the input holds fewer.

@@ -1,13 +1,15 @@
-// Both runs and both clears through boxes held in a map. Each text of the
-// input fills one box: "N:text" puts `text` into 编辑框N; other texts are
-// left out. A box may be named again; the last text wins.
+// The run and the clear of a panel through boxes held in a map. The first
+// byte picks the panel; each text of the rest fills one box of either panel:
+// "N:text" puts `text` into 编辑框N; other texts are left out. A box may be
+// named again; the last text wins.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "filters/boxes.h"
 #include "filters/three/last_three_run.h"
@@ -24,9 +26,9 @@ using fuzz::Fail;
 using fuzz::Shown;
 using test_support::MapBoxes;
 
-MapBoxes BoxesOf(const std::uint8_t* data, std::size_t size) {
+MapBoxes BoxesOf(const std::vector<std::string_view>& records) {
   MapBoxes boxes;
-  for (const std::string_view record : fuzz::TextsOf(data, size)) {
+  for (const std::string_view record : records) {
     const std::size_t colon = record.find(':');
     if (colon == std::string_view::npos) continue;
     int box = 0;
@@ -140,10 +142,9 @@ void CheckClear(const Panel& panel, const MapBoxes& before) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const MapBoxes boxes = BoxesOf(data, size);
-  for (const Panel& panel : kPanels) {
-    CheckRun(panel, boxes);
-    CheckClear(panel, boxes);
-  }
+  const auto [index, records] = fuzz::PickOperation(data, size, std::size(kPanels));
+  const MapBoxes boxes = BoxesOf(records);
+  CheckRun(kPanels[index], boxes);
+  CheckClear(kPanels[index], boxes);
   return 0;
 }

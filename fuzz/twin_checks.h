@@ -9,50 +9,64 @@
 #include "filters/boxes.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
+#include "fuzz/list_under_test.h"
 #include "numbers/pieces.h"
-#include "tests/support/member_by_member.h"
 #include "tests/support/split_check.h"
 
 namespace shrink::fuzz {
 
+// A keep condition, its drop twin, their plain scans, and the width (2 or 3)
+// of the full set an input without a list checks them against.
 struct Twins {
   std::string_view name;
   Condition keep;
   Condition drop;
   Condition reference_keep;
   Condition reference_drop;
+  int width;
 };
 
 // Checks a keep condition and its drop twin on `list`, which the condition
-// cuts into members by `kSeparators`. A `full_set_width` of 2 or 3 says the
-// list is MakeFullSet of that width, so both results must be NumberLists.
+// cuts into members by `kSeparators`.
 template <Separators kSeparators>
-void CheckTwins(const Twins& twins, std::string_view list, std::string_view condition,
-                int full_set_width = 0) {
-  const std::string keep = twins.keep(list, condition);
-  const std::string drop = twins.drop(list, condition);
-  const std::string expected_keep = twins.reference_keep(list, condition);
-  const std::string expected_drop = twins.reference_drop(list, condition);
-  const auto shown = {
-      Shown{"list", list}, Shown{"condition", condition},      Shown{"keep", keep},
-      Shown{"drop", drop}, Shown{"plain keep", expected_keep}, Shown{"plain drop", expected_drop}};
+void CheckTwins(const Twins& twins, const ListUnderTest<kSeparators>& list,
+                std::string_view condition) {
+  const std::string keep = twins.keep(list.text, condition);
+  const std::string drop = twins.drop(list.text, condition);
+  const std::string expected_keep = twins.reference_keep(list.text, condition);
+  const std::string expected_drop = twins.reference_drop(list.text, condition);
+  const auto shown = {Shown{"list", list.text},           Shown{"condition", condition},
+                      Shown{"keep", keep},                Shown{"drop", drop},
+                      Shown{"plain keep", expected_keep}, Shown{"plain drop", expected_drop}};
   if (keep != expected_keep || drop != expected_drop) {
     Fail(twins.name, "differs from the plain member-by-member scan", shown);
   }
   if (EndsWithSpace(keep) || EndsWithSpace(drop)) {
     Fail(twins.name, "a result ends with a space", shown);
   }
-  const std::vector<std::string_view> members = PiecesOf<kSeparators>(list);
-  if (HasCleanMembers(members)) {
-    const std::string fault = test_support::SplitFault(members, MembersOf(keep), MembersOf(drop));
+  if (list.clean) {
+    const std::string fault =
+        test_support::SplitFault(list.members, MembersOf(keep), MembersOf(drop));
     if (!fault.empty()) Fail(twins.name, "keep and drop do not split the list: " + fault, shown);
     if (StartsWithSpace(keep) || StartsWithSpace(drop)) {
       Fail(twins.name, "a result starts with a space", shown);
     }
   }
-  if (full_set_width != 0) {
-    RequireNumberList(keep, full_set_width, twins.name, shown);
-    RequireNumberList(drop, full_set_width, twins.name, shown);
+  if (list.full_set_width != 0) {
+    RequireNumberList(keep, list.full_set_width, twins.name, shown);
+    RequireNumberList(drop, list.full_set_width, twins.name, shown);
+  }
+}
+
+// The input's texts are the condition, then the list; without a list the
+// twins go against their full set.
+template <Separators kSeparators>
+void CheckTwinsOnInput(const Twins& twins, const std::vector<std::string_view>& texts) {
+  const std::string_view condition = TextAt(texts, 0);
+  if (texts.size() > 1) {
+    CheckTwins(twins, ListUnderTest<kSeparators>(texts[1]), condition);
+  } else {
+    CheckTwins(twins, FullSetUnderTest<kSeparators>(twins.width), condition);
   }
 }
 

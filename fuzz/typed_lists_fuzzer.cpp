@@ -1,10 +1,12 @@
 // Typed lists of both widths: the base-list conditions, the last-two direct
 // and group lists, the entry lookup behind them and the tool intersections.
-// Texts: the typed list, then the list, then up to two more bases. An input of
-// the typed list alone goes against both full sets.
+// The first byte picks one of them; the texts are the typed list, then the
+// list, then up to two more bases. A twin pair given the typed list alone
+// goes against its full set.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "filters/two/two_list_conditions.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/list_properties.h"
+#include "fuzz/list_under_test.h"
 #include "fuzz/twin_checks.h"
 #include "numbers/number_list.h"
 #include "numbers/typed_entries.h"
@@ -27,18 +30,15 @@ using fuzz::Fail;
 using fuzz::Shown;
 using fuzz::Twins;
 
-constexpr Twins kLastThreeTwins[] = {
+constexpr Twins kTwins[] = {
     {"KeepListedThree/DropListedThree", KeepListedThree, DropListedThree,
-     member_by_member::KeepListedThree, member_by_member::DropListedThree},
+     member_by_member::KeepListedThree, member_by_member::DropListedThree, 3},
     {"KeepListedPairs/DropListedPairs", KeepListedPairs, DropListedPairs,
-     member_by_member::KeepListedPairs, member_by_member::DropListedPairs},
-};
-
-constexpr Twins kLastTwoTwins[] = {
+     member_by_member::KeepListedPairs, member_by_member::DropListedPairs, 3},
     {"KeepListedTwo/DropListedTwo", KeepListedTwo, DropListedTwo, member_by_member::KeepListedTwo,
-     member_by_member::DropListedTwo},
+     member_by_member::DropListedTwo, 2},
     {"KeepGroupTwo/DropGroupTwo", KeepGroupTwo, DropGroupTwo, member_by_member::KeepGroupTwo,
-     member_by_member::DropGroupTwo},
+     member_by_member::DropGroupTwo, 2},
 };
 
 // The table lookup against a search of the entries, for every number of the
@@ -53,8 +53,10 @@ void CheckTypedEntries(std::string_view typed, int width, std::string_view keys)
            {{"typed", typed}, {"key", key}, {"width", width == 2 ? "2" : "3"}});
     }
   };
-  const std::string full_set = MakeFullSet(width);
-  for (const std::string_view number : fuzz::MembersOf(full_set)) check(number);
+  for (const std::string_view number :
+       fuzz::FullSetUnderTest<Separators::kSpaces>(width).members) {
+    check(number);
+  }
   for (const std::string_view piece : fuzz::PiecesOf<Separators::kTyped>(keys)) check(piece);
   check("");
 }
@@ -97,28 +99,17 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string full_three = MakeFullSet(3);
-  static const std::string full_two = MakeFullSet(2);
-  const auto texts = fuzz::TextsOf(data, size);
-  const auto typed = fuzz::TextAt(texts, 0);
-  const auto list = fuzz::TextAt(texts, 1);
-  CheckTypedEntries(typed, 3, list);
-  CheckTypedEntries(typed, 2, list);
-  CheckIntersections(texts);
-  if (texts.size() > 1) {
-    for (const Twins& twins : kLastThreeTwins) {
-      fuzz::CheckTwins<Separators::kTyped>(twins, list, typed);
-    }
-    for (const Twins& twins : kLastTwoTwins) {
-      fuzz::CheckTwins<Separators::kTyped>(twins, list, typed);
-    }
-    return 0;
-  }
-  for (const Twins& twins : kLastThreeTwins) {
-    fuzz::CheckTwins<Separators::kTyped>(twins, full_three, typed, 3);
-  }
-  for (const Twins& twins : kLastTwoTwins) {
-    fuzz::CheckTwins<Separators::kTyped>(twins, full_two, typed, 2);
+  // The twin pairs, then the entry lookup, then the intersections.
+  constexpr std::size_t kEntries = std::size(kTwins);
+  constexpr std::size_t kIntersections = kEntries + 1;
+  const auto [index, texts] = fuzz::PickOperation(data, size, kIntersections + 1);
+  if (index < kEntries) {
+    fuzz::CheckTwinsOnInput<Separators::kTyped>(kTwins[index], texts);
+  } else if (index == kEntries) {
+    CheckTypedEntries(fuzz::TextAt(texts, 0), 3, fuzz::TextAt(texts, 1));
+    CheckTypedEntries(fuzz::TextAt(texts, 0), 2, fuzz::TextAt(texts, 1));
+  } else {
+    CheckIntersections(texts);
   }
   return 0;
 }
