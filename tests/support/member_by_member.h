@@ -10,11 +10,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <iterator>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace shrink::member_by_member {
@@ -40,6 +39,7 @@ inline std::string ReplaceAll(std::string_view text, std::string_view from, std:
 // pieces view `text`.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
+  pieces.reserve(std::count(text.begin(), text.end(), separator) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == separator) {
@@ -187,8 +187,8 @@ inline std::string SpanTwoValue(std::string_view m) {
 }
 
 // The entries of a typed text, each distinct text once, so that finding a
-// member costs one search however long the text is.
-using Entries = std::set<std::string_view, std::less<>>;
+// member costs one lookup however long the text is.
+using Entries = std::unordered_set<std::string_view>;
 
 // The pieces of a normalised typed text as entries.
 inline Entries EntriesOf(std::string_view normalised) {
