@@ -35,8 +35,8 @@ void CheckBoldGroup(const List& list, std::string_view group) {
   if (!result.empty() && !result.ends_with(' ')) {
     Fail("KeepBoldGroup", "a kept member lost its trailing space", shown);
   }
+  const auto kept = fuzz::MembersOf(result);
   if (list.clean) {
-    const auto kept = fuzz::MembersOf(result);
     if (!fuzz::IsSubsequence(kept, list.members)) {
       Fail("KeepBoldGroup", "the result is not a subsequence of the list", shown);
     }
@@ -53,7 +53,7 @@ void CheckBoldGroup(const List& list, std::string_view group) {
     }
   }
   if (list.full_set_width != 0) {
-    fuzz::RequireNumberList(result, list.full_set_width, "KeepBoldGroup", shown);
+    fuzz::RequireNumberList(result, kept, list.full_set_width, "KeepBoldGroup", shown);
   }
 }
 
@@ -66,8 +66,9 @@ void CheckSumSpanCombo(const List& list, std::string_view codes) {
     Fail("KeepSumSpanCombo", "differs from the plain member-by-member scan", shown);
   }
   if (fuzz::EndsWithSpace(result)) Fail("KeepSumSpanCombo", "the result ends with a space", shown);
+  const auto kept = fuzz::MembersOf(result);
   if (list.clean) {
-    if (!fuzz::IsSubsequence(fuzz::MembersOf(result), list.members)) {
+    if (!fuzz::IsSubsequence(kept, list.members)) {
       Fail("KeepSumSpanCombo", "the result is not a subsequence of the list", shown);
     }
     if (fuzz::StartsWithSpace(result)) {
@@ -75,7 +76,7 @@ void CheckSumSpanCombo(const List& list, std::string_view codes) {
     }
   }
   if (list.full_set_width != 0) {
-    fuzz::RequireNumberList(result, list.full_set_width, "KeepSumSpanCombo", shown);
+    fuzz::RequireNumberList(result, kept, list.full_set_width, "KeepSumSpanCombo", shown);
   }
 }
 

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       extraction.rewritten_input.find("\r\n") != std::string::npos) {
     fuzz::Fail("ExtractLastTwo", "the rewritten input still holds a comma or a line break", shown);
   }
-  fuzz::RequireNumberList(extraction.result, 2, "ExtractLastTwo", shown);
+  fuzz::RequireNumberList(extraction.result, fuzz::MembersOf(extraction.result), 2,
+                          "ExtractLastTwo", shown);
   return 0;
 }

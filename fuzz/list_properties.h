@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +59,11 @@ inline bool IsSubsequence(const std::vector<std::string_view>& part,
   return p == part.size();
 }
 
-// A result built from MakeFullSet(width): members of exactly `width` digits,
-// ascending without repeats, and CountNumbers gives their number.
-inline void RequireNumberList(std::string_view result, int width, std::string_view operation,
-                              std::initializer_list<Shown> inputs) {
-  const std::vector<std::string_view> members = MembersOf(result);
+// The members of a result built from MakeFullSet(width): numbers of exactly
+// `width` digits, ascending without repeats.
+inline void RequireAscendingNumbers(std::span<const std::string_view> members, int width,
+                                    std::string_view operation,
+                                    std::initializer_list<Shown> inputs) {
   std::string_view previous;
   for (const std::string_view member : members) {
     bool digits = member.size() == static_cast<std::size_t>(width);
@@ -73,6 +74,14 @@ inline void RequireNumberList(std::string_view result, int width, std::string_vi
     }
     previous = member;
   }
+}
+
+// A result built from MakeFullSet(width), and its members (MembersOf the
+// result): RequireAscendingNumbers, and CountNumbers gives their number.
+inline void RequireNumberList(std::string_view result, std::span<const std::string_view> members,
+                              int width, std::string_view operation,
+                              std::initializer_list<Shown> inputs) {
+  RequireAscendingNumbers(members, width, operation, inputs);
   if (CountNumbers(result) != std::to_string(members.size())) {
     Fail(operation, "CountNumbers differs from the number of members", inputs);
   }

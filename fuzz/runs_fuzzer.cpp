@@ -112,8 +112,10 @@ void CheckRun(const Panel& panel, const MapBoxes& before) {
   if (result != expected || count != expected_count) {
     Fail(panel.name, "differs from the plain operations applied in the panel's order", shown);
   }
-  fuzz::RequireNumberList(result, panel.width, panel.name, shown);
-  if (count != "计" + std::to_string(fuzz::MembersOf(result).size()) + "注") {
+  // The count box shows CountNumbers of the result, so it is the count check.
+  const auto members = fuzz::MembersOf(result);
+  fuzz::RequireAscendingNumbers(members, panel.width, panel.name, shown);
+  if (count != "计" + std::to_string(members.size()) + "注") {
     Fail(panel.name, "the count box does not show the number of members", shown);
   }
   const bool trailing_space = !result.empty() && last_step_was_bold_group;

@@ -44,17 +44,19 @@ void CheckTwins(const Twins& twins, const ListUnderTest<kSeparators>& list,
   if (EndsWithSpace(keep) || EndsWithSpace(drop)) {
     Fail(twins.name, "a result ends with a space", shown);
   }
+  if (!list.clean && list.full_set_width == 0) return;
+  const std::vector<std::string_view> kept = MembersOf(keep);
+  const std::vector<std::string_view> dropped = MembersOf(drop);
   if (list.clean) {
-    const std::string fault =
-        test_support::SplitFault(list.members, MembersOf(keep), MembersOf(drop));
+    const std::string fault = test_support::SplitFault(list.members, kept, dropped);
     if (!fault.empty()) Fail(twins.name, "keep and drop do not split the list: " + fault, shown);
     if (StartsWithSpace(keep) || StartsWithSpace(drop)) {
       Fail(twins.name, "a result starts with a space", shown);
     }
   }
   if (list.full_set_width != 0) {
-    RequireNumberList(keep, list.full_set_width, twins.name, shown);
-    RequireNumberList(drop, list.full_set_width, twins.name, shown);
+    RequireNumberList(keep, kept, list.full_set_width, twins.name, shown);
+    RequireNumberList(drop, dropped, list.full_set_width, twins.name, shown);
   }
 }
 

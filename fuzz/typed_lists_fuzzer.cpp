@@ -41,24 +41,28 @@ constexpr Twins kTwins[] = {
      member_by_member::DropGroupTwo, 2},
 };
 
-// The table lookup against a search of the entries, for every number of the
-// width and every piece of `keys` (numbers or not, the empty piece included).
-void CheckTypedEntries(std::string_view typed, int width, std::string_view keys) {
-  const TypedEntries entries(typed, width);
+// The table lookup of both widths against a search of the entries, for
+// every number of the width and every piece of `keys` (numbers or not, the
+// empty piece included).
+void CheckTypedEntries(std::string_view typed, std::string_view keys) {
   const std::string normalised = member_by_member::NormaliseTyped(typed);
   const member_by_member::Entries plain = member_by_member::EntriesOf(normalised);
-  const auto check = [&](std::string_view key) {
-    if (entries.Contains(key) != member_by_member::AnyEntryEquals(plain, key)) {
-      Fail("TypedEntries::Contains", "differs from looking the key up among the entries",
-           {{"typed", typed}, {"key", key}, {"width", width == 2 ? "2" : "3"}});
+  const std::vector<std::string_view> pieces = fuzz::PiecesOf<Separators::kTyped>(keys);
+  for (const int width : {3, 2}) {
+    const TypedEntries entries(typed, width);
+    const auto check = [&](std::string_view key) {
+      if (entries.Contains(key) != member_by_member::AnyEntryEquals(plain, key)) {
+        Fail("TypedEntries::Contains", "differs from looking the key up among the entries",
+             {{"typed", typed}, {"key", key}, {"width", width == 2 ? "2" : "3"}});
+      }
+    };
+    for (const std::string_view number :
+         fuzz::FullSetUnderTest<Separators::kSpaces>(width).members) {
+      check(number);
     }
-  };
-  for (const std::string_view number :
-       fuzz::FullSetUnderTest<Separators::kSpaces>(width).members) {
-    check(number);
+    for (const std::string_view piece : pieces) check(piece);
+    check("");
   }
-  for (const std::string_view piece : fuzz::PiecesOf<Separators::kTyped>(keys)) check(piece);
-  check("");
 }
 
 std::string ReferenceIntersection(std::span<const std::string_view> bases, int width,
@@ -79,12 +83,12 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
   if (three != ReferenceIntersection(bases, 3, member_by_member::KeepListedThree)) {
     Fail("IntersectBases(3)", "differs from the plain member-by-member scan", shown);
   }
-  fuzz::RequireNumberList(three, 3, "IntersectBases(3)", shown);
+  fuzz::RequireNumberList(three, fuzz::MembersOf(three), 3, "IntersectBases(3)", shown);
   const std::string two = IntersectBases(bases, 2);
   if (two != ReferenceIntersection(bases, 2, member_by_member::KeepListedTwo)) {
     Fail("IntersectBases(2)", "differs from the plain member-by-member scan", shown);
   }
-  fuzz::RequireNumberList(two, 2, "IntersectBases(2)", shown);
+  fuzz::RequireNumberList(two, fuzz::MembersOf(two), 2, "IntersectBases(2)", shown);
 
   std::string expected = member_by_member::FullSet(3);
   if (!bases[0].empty()) expected = member_by_member::KeepListedThree(expected, bases[0]);
@@ -93,7 +97,7 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
   if (three_with_two != expected) {
     Fail("IntersectThreeWithTwo", "differs from the plain member-by-member scan", shown);
   }
-  fuzz::RequireNumberList(three_with_two, 3, "IntersectThreeWithTwo", shown);
+  fuzz::RequireNumberList(three_with_two, fuzz::MembersOf(three_with_two), 3, "IntersectThreeWithTwo", shown);
 }
 
 }  // namespace
@@ -106,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (index < kEntries) {
     fuzz::CheckTwinsOnInput<Separators::kTyped>(kTwins[index], texts);
   } else if (index == kEntries) {
-    CheckTypedEntries(fuzz::TextAt(texts, 0), 3, fuzz::TextAt(texts, 1));
-    CheckTypedEntries(fuzz::TextAt(texts, 0), 2, fuzz::TextAt(texts, 1));
+    CheckTypedEntries(fuzz::TextAt(texts, 0), fuzz::TextAt(texts, 1));
   } else {
     CheckIntersections(texts);
   }
