@@ -6,14 +6,16 @@
 namespace shrink::gui {
 namespace {
 
-bool IsTypedDigit(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; }
+bool IsTypedDigit(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'-'; }
 
 // A key press that would type something other than a digit or "-". Keys
-// held with Ctrl, Alt or Meta are shortcuts and never type.
+// held with Ctrl, Alt or Meta are shortcuts and never type. Read by
+// character, not by QChar: an emoji is a surrogate pair, and neither half
+// counts as printable on its own.
 bool TypesForbiddenText(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  for (const QChar c : key.text()) {
-    if (c.isPrint() && !IsTypedDigit(c)) return true;
+  for (const char32_t c : key.text().toUcs4()) {
+    if (QChar::isPrint(c) && !IsTypedDigit(c)) return true;
   }
   return false;
 }

@@ -70,6 +70,22 @@ class DigitKeyFilterTest : public QObject {
     QCOMPARE(box_->text(), shown);
   }
 
+  // A character beyond U+FFFF arrives as one key whose text is a surrogate
+  // pair; neither half is printable on its own, the character is.
+  void keysBeyondTheBasicPlane_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("emoji") << QStringLiteral("😀");
+    QTest::newRow("CJK extension B") << QStringLiteral("𠀀");
+    QTest::newRow("mathematical digit") << QStringLiteral("𝟏");
+  }
+  void keysBeyondTheBasicPlane() {
+    QFETCH(QString, key);
+    QTest::keyClicks(box_, "1");
+    QTest::sendKeyEvent(QTest::Click, box_, Qt::Key_unknown, key, Qt::NoModifier);
+    QTest::keyClicks(box_, "2");
+    QCOMPARE(box_->text(), QStringLiteral("12"));
+  }
+
   void keypadDigits() {
     QTest::keyClick(box_, Qt::Key_7, Qt::KeypadModifier);
     QTest::keyClick(box_, Qt::Key_Minus, Qt::KeypadModifier);
