@@ -109,7 +109,8 @@ std::vector<std::string> ConditionTableModel::Ticked() const {
 void ConditionTableModel::SetTicked(std::span<const std::string> keys) {
   bool changed = false;
   for (int row = 0; row < rowCount(); ++row) {
-    const bool ticked = std::find(keys.begin(), keys.end(), rows_[row].key) != keys.end();
+    const bool ticked = !rows_[row].emptied &&
+                        std::find(keys.begin(), keys.end(), rows_[row].key) != keys.end();
     if (rows_[row].ticked == ticked) continue;
     rows_[row].ticked = ticked;
     Q_EMIT dataChanged(index(row, kTolerant), index(row, kTolerant), {Qt::CheckStateRole});
@@ -118,9 +119,11 @@ void ConditionTableModel::SetTicked(std::span<const std::string> keys) {
   if (changed) Q_EMIT ticksChanged();
 }
 
-void ConditionTableModel::Untick(std::string_view key) {
+void ConditionTableModel::SetEmptied(std::string_view key, bool emptied) {
   for (int row = 0; row < rowCount(); ++row) {
-    if (rows_[row].key == key && rows_[row].ticked) SetTick(row, false);
+    if (rows_[row].key != key) continue;
+    rows_[row].emptied = emptied;
+    if (emptied && rows_[row].ticked) SetTick(row, false);
   }
 }
 
@@ -175,6 +178,8 @@ bool ConditionTableModel::setData(const QModelIndex& index, const QVariant& valu
     return false;
   }
   const bool ticked = value.value<Qt::CheckState>() == Qt::Checked;
+  // A tick never outlives its condition: an emptied box's row takes none.
+  if (ticked && rows_[index.row()].emptied) return false;
   if (rows_[index.row()].ticked != ticked) SetTick(index.row(), ticked);
   return true;
 }

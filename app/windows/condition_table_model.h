@@ -32,8 +32,9 @@ class ConditionTableModel : public QAbstractTableModel {
   [[nodiscard]] std::vector<std::string> Ticked() const;
   // Ticks exactly the rows whose key is in `keys`; other keys are ignored.
   void SetTicked(std::span<const std::string> keys);
-  // Takes the tick off the row of `key`, if it has one.
-  void Untick(std::string_view key);
+  // Whether the box of `key` is empty now. Its row stays until the next
+  // SetConditions, but while the box is empty it has no tick and takes none.
+  void SetEmptied(std::string_view key, bool emptied);
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,6 +58,7 @@ class ConditionTableModel : public QAbstractTableModel {
     std::size_t alone = 0;
     std::size_t in_order = 0;
     std::size_t only = 0;
+    bool emptied = false;  // its box is empty now
   };
 
   void SetTick(int row, bool ticked);

@@ -205,7 +205,7 @@ void StatisticsWindow::BoxChanged(std::size_t step) {
   changed_[step] = true;
   // At once rather than after the pause: a tick never outlives its condition,
   // even for a moment.
-  if (IsEmptyBox(boxes_[step])) model_->Untick(panel_.steps[step].key);
+  model_->SetEmptied(panel_.steps[step].key, IsEmptyBox(boxes_[step]));
   if (isVisible()) follow_->start();
 }
 

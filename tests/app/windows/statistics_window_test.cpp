@@ -297,11 +297,33 @@ class StatisticsWindowTest : public QObject {
     // At once, before the pause: a scheme saved now holds no tick of an empty box.
     QCOMPARE(Tolerance(), (Settings{{"定胆码"}, 0, 1}));
     QCOMPARE(Maximum()->maximum(), 1);
+    // Its row stays until the pause ends; it cannot be ticked again meanwhile.
+    Tick(1);
+    QCOMPARE(Tolerance(), (Settings{{"定胆码"}, 0, 1}));
     QTRY_COMPARE(Rows(window_.get()).size(), 1);
 
     SetControlText(emptied, text.toStdString());
     QTRY_COMPARE(Rows(window_.get()).size(), 2);
     QCOMPARE(Tolerance(), (Settings{{"定胆码"}, 0, 1}));
+  }
+
+  // Emptied and filled again before the window follows: the emptying took
+  // the tick, and the row takes one again, from Space or from a scheme.
+  void aBoxFilledAgainWithinThePauseTakesATick() {
+    Fill(main_.get(), {{1, "1"}, {4, "0"}});
+    Open(3);
+    window_->show();
+    Tick(1);
+    QWidget* box = Box(main_.get(), 4);
+    SetControlText(box, "");
+    SetControlText(box, "0");
+    QCOMPARE(Tolerance(), (Settings{{}, 0, 0}));
+    Tick(1);
+    QCOMPARE(Tolerance(), (Settings{{"杀百位"}, 0, 0}));
+    SetControlText(box, "");
+    SetControlText(box, "0");
+    window_->SetTolerance({{"定胆码", "杀百位"}, 0, 1});
+    QCOMPARE(Tolerance(), (Settings{{"定胆码", "杀百位"}, 0, 1}));
   }
 
   void setAndReadTolerance_data() {
