@@ -50,7 +50,7 @@ constexpr KindWeight kKinds[] = {
     {ActionKind::kTick, 40},           {ActionKind::kBound, 40},
     {ActionKind::kSaveScheme, 14},     {ActionKind::kOpenScheme, 14},
     {ActionKind::kOpenRecent, 6},      {ActionKind::kDeleteScheme, 2},
-    {ActionKind::kPause, 6},
+    {ActionKind::kPause, 10},
 };
 
 struct Target {
@@ -207,8 +207,11 @@ Action NextAction(std::mt19937_64& rng) {
       take(DrawWeighted<Target>(rng, Buttons()));
       break;
     case ActionKind::kOpenStatistics:
-      // Now and then from a button outside both panels: the last-three panel's.
-      action.control = Draw(rng, 8) == 0
+      // Ctrl+T now and then from a button outside both panels: the
+      // last-three panel's; or the right-click menu of a panel.
+      action.route = static_cast<Route>(Draw(rng, 2));
+      action.control = action.route == Route::kMenu ? DrawMenuPlace(rng)
+                       : Draw(rng, 8) == 0
                            ? u"按钮5"_s
                            : ConditionBoxes()[static_cast<std::size_t>(
                                  Draw(rng, static_cast<int>(ConditionBoxes().size())))];
@@ -379,7 +382,9 @@ std::string Describe(const Action& action) {
       words = (action.index == 0 ? u"Ctrl+Y in "_s : u"Ctrl+Shift+Z in "_s) + in;
       break;
     case ActionKind::kOpenStatistics:
-      words = u"Ctrl+T with the focus in "_s + action.control;
+      words = action.route == Route::kMenu
+                  ? u"条件统计与容错… from the right-click menu of "_s + action.control
+                  : u"Ctrl+T with the focus in "_s + action.control;
       break;
     case ActionKind::kMinimise:
       words = u"minimise "_s + WindowName(action.window);

@@ -38,7 +38,7 @@ enum class ActionKind {
   kClick,          // a button
   kUndo,           // Ctrl+Z in a box
   kRedo,           // Ctrl+Y or Ctrl+Shift+Z (`index` 0 or 1) in a box
-  kOpenStatistics, // Ctrl+T with the focus in box `control` of the main window
+  kOpenStatistics, // 条件统计与容错 of the panel of `control`, by `route` (Ctrl+T or menu)
   kMinimise,       // a tool or statistics window
   kRestore,
   kClose,

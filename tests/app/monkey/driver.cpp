@@ -27,6 +27,7 @@
 
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_table_model.h"
+#include "app/windows/failure_histogram.h"
 #include "app/windows/intersect_windows.h"
 #include "app/windows/main_window.h"
 #include "app/windows/statistics_window.h"
@@ -323,6 +324,7 @@ void Driver::Check() {
 void Driver::Type(const Action& action) {
   QWidget* box = Control(action.window, action.control);
   if (box == nullptr) return;
+  ++tally_["typed into a box"];
   BoxModel& model = ModelOf(action.window, action.control);
   Edit edit = PlaceCaret(model.text, action.caret);
   PlaceCaretWithKeys(box, action.caret);
@@ -341,7 +343,10 @@ void Driver::Type(const Action& action) {
 void Driver::PasteInto(const Action& action) {
   QWidget* box = Control(action.window, action.control);
   if (box == nullptr) return;
+  ++tally_["pasted into a box"];
   const PasteText& entry = PasteTextAt(action.index);
+  // The large texts are rare; the summary tells whether a run had them.
+  if (entry.weight <= kRarePaste) ++tally_["pasted " + std::string(entry.name)];
   const QString& text = PasteTextOf(action.index);
   if (entry.image_only) {
     auto* image = new QMimeData;
@@ -363,6 +368,7 @@ void Driver::PasteInto(const Action& action) {
 void Driver::DoubleClick(const Action& action) {
   QWidget* box = Control(action.window, action.control);
   if (box == nullptr) return;
+  ++tally_["double-clicked a box"];
   const auto modelled = model_.Window(action.window).boxes.find(action.control);
   const bool copies = modelled == model_.Window(action.window).boxes.end()
                           ? action.control == u"容错结果"_s
@@ -387,6 +393,7 @@ void Driver::DoubleClick(const Action& action) {
 void Driver::Click(const Action& action) {
   QWidget* button = Control(action.window, action.control);
   if (button == nullptr) return;
+  ++tally_["clicked a button"];
   if (action.window == WindowId::kMain) {
     ClickMainButton(action.control, button);
   } else if (IsStatistics(action.window)) {
@@ -413,6 +420,7 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
       if (!read.empty()) texts.emplace(step.key, read);
     }
     RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+    ++tally_["runs checked against the engine"];
     QTest::mouseClick(button, Qt::LeftButton);
     main.boxes.at(BoxName(panel.output.result_box))
         .Written(HeldFromEngine(BoxBehaviour::kReadOnlyLines, boxes.texts[panel.output.result_box]));
@@ -496,6 +504,7 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
 void Driver::UndoOrRedo(const Action& action) {
   QWidget* box = Control(action.window, action.control);
   if (box == nullptr) return;
+  ++tally_["undid or redid"];
   const auto modelled = model_.Window(action.window).boxes.find(action.control);
   if (action.kind == ActionKind::kUndo) {
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -532,12 +541,17 @@ void Driver::UndoOrRedo(const Action& action) {
 }
 
 void Driver::OpenStatistics(const Action& action) {
-  QWidget* focus = Control(WindowId::kMain, action.control);
-  const std::size_t panel =
-      main_->findChild<QWidget*>(u"分组框2"_s)->isAncestorOf(focus) ? 1 : 0;
-  Activate(main_.get());
-  focus->setFocus(Qt::MouseFocusReason);
-  QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+  QWidget* place = Control(WindowId::kMain, action.control);
+  const QWidget* last_two = main_->findChild<QWidget*>(u"分组框2"_s);
+  const std::size_t panel = place == last_two || last_two->isAncestorOf(place) ? 1 : 0;
+  if (action.route == Route::kMenu) {
+    QMenu* menu = RightClick(action.control);
+    Choose(menu, ActionNamed(*menu, u"条件统计与容错…"_s));
+  } else {
+    Activate(main_.get());
+    place->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(place, Qt::Key_T, Qt::ControlModifier);
+  }
   const WindowId window = StatisticsWindowOf(panel);
   WindowModel& statistics = model_.Window(window);
   if (statistics.open) {
@@ -551,6 +565,7 @@ void Driver::OpenStatistics(const Action& action) {
 void Driver::MinimiseRestoreOrClose(const Action& action) {
   QWidget* window = Window(action.window);
   if (window == nullptr) return;
+  ++tally_["minimised, restored or closed a window"];
   WindowModel& model = model_.Window(action.window);
   switch (action.kind) {
     case ActionKind::kMinimise:
@@ -580,6 +595,7 @@ void Driver::Tick(const Action& action) {
   auto* table = window->findChild<QTableView*>();
   QAbstractItemModel* rows = table->model();
   if (rows->rowCount() == 0) return;
+  ++tally_["ticked or unticked"];
   const QModelIndex tick =
       rows->index(action.index % rows->rowCount(), gui::ConditionTableModel::kTolerant);
   const auto ticked = [&] {
@@ -602,6 +618,7 @@ void Driver::Bound(const Action& action) {
   QWidget* window = Reachable(action.window);
   if (window == nullptr) return;
   QSpinBox* bound = BoundBox(window, action.index % 2 == 1);
+  ++tally_["changed a bound"];
   switch (action.index / 2) {
     case 0:
       QTest::keyClick(bound, Qt::Key_Up);
@@ -680,6 +697,7 @@ void Driver::ExpectSave(SaveChoice choice, const QString& path) {
     if (!tolerance.ticked.empty()) saved.tolerance[panel] = tolerance;
   }
   model_.saved_schemes[static_cast<std::size_t>(choice.slot)] = saved;
+  ++tally_["schemes saved"];
   model_.Remember(path);
 }
 
@@ -743,6 +761,7 @@ void Driver::ExpectOpen(OpenChoice choice, const QString& path) {
 }
 
 void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& holds) {
+  ++tally_["schemes loaded"];
   WindowModel& main = model_.Window(WindowId::kMain);
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     if (!holds[panel]) continue;
@@ -765,6 +784,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
 }
 
 void Driver::ExpectRefusal(const QString& path) {
+  ++tally_["schemes refused"];
   due_.messages << kTitle + u"\t"_s + QFileInfo(path).fileName();
 }
 
@@ -861,6 +881,7 @@ void Driver::CheckDue() {
     match = tab < 0 ? came[i].startsWith(due)
                     : came[i].startsWith(due.left(tab)) && came[i].contains(due.mid(tab + 1));
   }
+  tally_["messages checked"] += static_cast<std::size_t>(came.size());
   if (!match) {
     QString due = due_.messages.join(u"\n    "_s);
     due.replace(u'\t', u"…"_s);
@@ -1026,6 +1047,21 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
     Fail("statistics of " + name, u"the table shows\n    "_s + rows.join(u"\n    "_s) +
                                       u"\n  expected\n    "_s + due_rows.join(u"\n    "_s));
   }
+  // The bars of the histogram, those within min and max marked when any
+  // condition is ticked.
+  const auto* histogram = widget->findChild<gui::FailureHistogram*>();
+  bool marks = true;
+  for (int f = 0; f < static_cast<int>(statistics.histogram.size()); ++f) {
+    marks = marks && histogram->IsMarked(f) == (ticked > 0 && shown.min <= f && f <= shown.max);
+  }
+  if (histogram->Counts() != statistics.histogram || !marks) {
+    QStringList bars;
+    for (const std::size_t count : histogram->Counts()) bars << QString::number(count);
+    QStringList due_bars;
+    for (const std::size_t count : statistics.histogram) due_bars << QString::number(count);
+    Fail("histogram of " + name, u"the histogram shows "_s + bars.join(u' ') + u", expected "_s +
+                                     due_bars.join(u' ') + (marks ? u""_s : u" (bars marked wrongly)"_s));
+  }
   // 查号 of a member typed as its digits.
   const QString member = check.trimmed();
   bool digits = member.size() == panel.width;
@@ -1043,6 +1079,7 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
     if (answer != due) Fail("查号 of " + name, u"查号 answers "_s + Difference(due, answer));
   }
   statistics_checked_[panel_index] = state;
+  ++tally_["statistics windows checked against the engine"];
 }
 
 }  // namespace shrink::monkey

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class Driver {
   void Perform(const Action& action);
   // Checks every window against the model. Throws Failure.
   void Check();
+
+  // How often each kind of thing was done or checked, for the summary.
+  [[nodiscard]] const std::map<std::string, std::size_t>& Tally() const { return tally_; }
 
  private:
   // What a run, a message or a copy must show once the action is done.
@@ -125,6 +129,7 @@ class Driver {
   // Per statistics window: what was last checked, so an unchanged window is
   // not worked out again.
   std::array<std::size_t, 2> statistics_checked_{};
+  std::map<std::string, std::size_t> tally_;
 };
 
 }  // namespace shrink::monkey

@@ -49,9 +49,9 @@ constexpr std::array kPasteTexts{
     PasteText{"an image, no text", 10, true, [] { return QString(); }},
     PasteText{"40,000 digits on one line", 4, false, [] { return u"1234567890"_s.repeated(4000); }},
     PasteText{"20,000 numbers, a line each", 3, false, [] { return Numbers(20'000, 3, u"\n"_s); }},
-    PasteText{"100,000 line breaks", 2, false, [] { return "123" + u"\n"_s.repeated(100'000) + "456"; }},
+    PasteText{"100,000 line breaks", 4, false, [] { return "123" + u"\n"_s.repeated(100'000) + "456"; }},
     // 4 Mi lines of "123\n": more than any box holds.
-    PasteText{"16 MB", 1, false, [] { return u"123\n"_s.repeated(4 << 20); }},
+    PasteText{"16 MB", 3, false, [] { return u"123\n"_s.repeated(4 << 20); }},
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ struct PasteText {
   QString (*make)();
 };
 
+// The weight of the large texts and those made to meet a limit, at most.
+inline constexpr int kRarePaste = 4;
+
 [[nodiscard]] int PasteTextCount();
 [[nodiscard]] const PasteText& PasteTextAt(int index);
 // The text of entry `index`, made on first use.

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <numeric>
 
 #include "tests/app/monkey/actions.h"
@@ -56,6 +58,7 @@ int RunWorker(const RunOptions& options) {
   QElapsedTimer clock;
   clock.start();
   std::size_t current = 0;
+  std::map<std::string, std::size_t> tally;
   try {
     Driver driver(schemes);
     for (const std::size_t step : steps) {
@@ -66,6 +69,7 @@ int RunWorker(const RunOptions& options) {
       watchdog.Disarm();
       driver.Check();
     }
+    tally = driver.Tally();
   } catch (const Failure& failure) {
     watchdog.Disarm();
     report.Failed(current, failure.id);
@@ -79,6 +83,7 @@ int RunWorker(const RunOptions& options) {
   std::printf("numshrink monkey: seed %llu, %zu actions in %.1f s (%.1f actions/s), every check held\n",
               static_cast<unsigned long long>(seed), steps.size(), seconds,
               static_cast<double>(steps.size()) / std::max(seconds, 0.001));
+  for (const auto& [what, count] : tally) std::printf("  %8zu %s\n", count, what.c_str());
   return 0;
 }
 
