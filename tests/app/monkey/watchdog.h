@@ -1,8 +1,14 @@
-// Catches an action that never ends: a thread of its own waits while a step
-// is armed and, when the step outlasts its deadline, calls on_hang there (the
-// user-interface thread is the one that hangs, so nothing can be asked of
-// it). on_hang reports and ends the process.
+// Catches an action that never ends: a thread of its own watches while a
+// step is armed and, when the step outlasts its limit, calls on_hang there
+// (the user-interface thread is the one that hangs, so nothing can be asked
+// of it). on_hang reports and ends the process.
+//
+// The limit counts the time the step's thread runs or sleeps, not the time
+// it waits for a processor: on a shared machine, at low priority, a step can
+// wait many times longer than it runs, and that is no hang of the program.
 #pragma once
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +21,7 @@ namespace shrink::monkey {
 
 class Watchdog {
  public:
+  // To be made on the thread whose steps it watches.
   Watchdog(std::chrono::milliseconds limit, std::function<void(std::size_t step)> on_hang);
   ~Watchdog();
   Watchdog(const Watchdog&) = delete;
@@ -26,15 +33,20 @@ class Watchdog {
 
  private:
   void Watch();
+  // How long the watched thread has waited for a processor, when the
+  // system tells.
+  [[nodiscard]] std::chrono::nanoseconds Waited() const;
 
   const std::chrono::milliseconds limit_;
   const std::function<void(std::size_t)> on_hang_;
+  const pid_t watched_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool armed_ = false;
   bool stop_ = false;
   std::size_t step_ = 0;
-  std::chrono::steady_clock::time_point deadline_;
+  std::chrono::steady_clock::time_point armed_at_;
+  std::chrono::nanoseconds waited_at_arm_{};
   std::thread thread_;
 };
 

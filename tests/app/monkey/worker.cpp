@@ -2,7 +2,10 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <map>
 #include <string>
 #include <numeric>
@@ -20,6 +23,9 @@ namespace {
 // Longer than any action takes on this machine under the sanitizers, by far:
 // an action that takes this long has stopped answering.
 constexpr std::chrono::seconds kActionLimit(10);
+
+// How many of the longest actions the summary names.
+constexpr std::size_t kSlowestShown = 3;
 
 }  // namespace
 
@@ -59,14 +65,25 @@ int RunWorker(const RunOptions& options) {
   clock.start();
   std::size_t current = 0;
   std::map<std::string, std::size_t> tally;
+  // The longest actions, longest first: (milliseconds, step).
+  std::vector<std::pair<qint64, std::size_t>> slowest;
   try {
     Driver driver(schemes);
+    QElapsedTimer action_clock;
     for (const std::size_t step : steps) {
       current = step;
       report.Step(step);
       watchdog.Arm(step);
+      action_clock.start();
       driver.Perform(actions[step]);
+      const qint64 took = action_clock.elapsed();
       watchdog.Disarm();
+      // A pause is long on purpose.
+      if (actions[step].kind != ActionKind::kPause) {
+        slowest.emplace_back(took, step);
+        std::ranges::sort(slowest, std::greater<>());
+        if (slowest.size() > kSlowestShown) slowest.pop_back();
+      }
       driver.Check();
     }
     tally = driver.Tally();
@@ -84,6 +101,10 @@ int RunWorker(const RunOptions& options) {
               static_cast<unsigned long long>(seed), steps.size(), seconds,
               static_cast<double>(steps.size()) / std::max(seconds, 0.001));
   for (const auto& [what, count] : tally) std::printf("  %8zu %s\n", count, what.c_str());
+  std::printf("  the longest actions:\n");
+  for (const auto& [took, step] : slowest) {
+    std::printf("  %6lld ms #%zu %s\n", static_cast<long long>(took), step, Describe(actions[step]).c_str());
+  }
   return 0;
 }
 
