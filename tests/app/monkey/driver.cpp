@@ -12,28 +12,24 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
-#include <QTextDocument>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_table_model.h"
-#include "app/windows/failure_histogram.h"
-#include "app/windows/intersect_windows.h"
 #include "app/windows/main_window.h"
-#include "app/windows/statistics_window.h"
-#include "app/windows/three_two_tool_window.h"
 #include "numbers/number_list.h"
+#include "tests/app/monkey/failure.h"
 #include "tests/app/monkey/paste_texts.h"
+#include "tests/app/monkey/report_texts.h"
+#include "tests/app/monkey/window_reading.h"
+#include "tests/app/monkey/window_texts.h"
 #include "tests/support/map_boxes.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
@@ -59,39 +55,6 @@ const QString kRecentGone = kTitle + u"方案文件已不存在，已从最近�
 constexpr int kLastThreeCleared[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                      16, 17, 18, 35, 36, 37, 38, 39, 40, 42, 43, 44, 45, 46};
 constexpr int kLastTwoCleared[] = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
-
-[[noreturn]] void Fail(const std::string& id, const QString& details) {
-  throw Failure{id, details.toStdString()};
-}
-
-QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
-
-// A text short enough for a report, with what cannot be seen spelled out.
-QString Shown(const QString& text) {
-  constexpr qsizetype kShown = 60;
-  QString shown;
-  for (const QChar c : text.left(kShown)) {
-    if (c.unicode() < 0x20 || c == u'\u2028' || c == u'\u2029' || c == u'\u00a0') {
-      shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-    } else {
-      shown += c;
-    }
-  }
-  if (text.size() > kShown) shown += QStringLiteral("… (%1 characters)").arg(text.size());
-  return u'"' + shown + u'"';
-}
-
-QString Difference(const QString& expected, const QString& actual) {
-  qsizetype at = 0;
-  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-  return QStringLiteral("expected %1\n  shown   %2\n  (first difference at character %3)")
-      .arg(Shown(expected), Shown(actual))
-      .arg(at);
-}
-
-QString Label(const char* prefix, const std::string& list) {
-  return QString::fromUtf8(prefix) + QString::fromStdString(CountNumbers(list)) + u'注';
-}
 
 // The keys of a code point at a time: an emoji is one key.
 std::vector<QStringView> Keys(const QString& keys) {
@@ -173,71 +136,6 @@ void DropFile(QWidget* target, const QString& file) {
   QApplication::sendEvent(target, &drop);
 }
 
-bool IsWindowOf(QWidget* widget, WindowId window, const QWidget* main) {
-  switch (window) {
-    case WindowId::kMain:
-      return widget == main;
-    case WindowId::kLastThreeIntersect:
-      return qobject_cast<gui::LastThreeIntersectWindow*>(widget) != nullptr;
-    case WindowId::kLastTwoIntersect:
-      return qobject_cast<gui::LastTwoIntersectWindow*>(widget) != nullptr;
-    case WindowId::kThreeTwoTool:
-      return qobject_cast<gui::ThreeTwoToolWindow*>(widget) != nullptr;
-    case WindowId::kLastThreeStatistics:
-    case WindowId::kLastTwoStatistics:
-      return qobject_cast<gui::StatisticsWindow*>(widget) != nullptr &&
-             widget->windowTitle() == WindowName(window);
-  }
-  return false;
-}
-
-// Whether a statistics window shows the boxes as they are: it follows them
-// on a timer of its own, a pause after the last change.
-bool Followed(const QWidget* window) {
-  for (const QTimer* timer : window->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-    if (timer->isActive()) return false;
-  }
-  return true;
-}
-
-bool IsStatistics(WindowId window) {
-  return window == WindowId::kLastThreeStatistics || window == WindowId::kLastTwoStatistics;
-}
-
-QWidget* ByAccessibleName(const QWidget* window, const QString& name) {
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (child->accessibleName() == name) return child;
-  }
-  return nullptr;
-}
-
-QSpinBox* BoundBox(const QWidget* window, bool maximum) {
-  return qobject_cast<QSpinBox*>(
-      ByAccessibleName(window, maximum ? u"允许错的最多个数"_s : u"允许错的最少个数"_s));
-}
-
-// The tolerance a statistics window shows: its ticked rows in order, min and max.
-ToleranceSettings ShownTolerance(const QWidget* window) {
-  ToleranceSettings shown;
-  const QAbstractItemModel* table = window->findChild<QTableView*>()->model();
-  for (int row = 0; row < table->rowCount(); ++row) {
-    const QModelIndex tick = table->index(row, gui::ConditionTableModel::kTolerant);
-    if (table->data(tick, Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked) {
-      shown.ticked.push_back(
-          table->data(table->index(row, gui::ConditionTableModel::kKey)).toString().toStdString());
-    }
-  }
-  shown.min = BoundBox(window, false)->value();
-  shown.max = BoundBox(window, true)->value();
-  return shown;
-}
-
-QString Spelled(const ToleranceSettings& settings) {
-  QStringList keys;
-  for (const std::string& key : settings.ticked) keys << QString::fromStdString(key);
-  return QStringLiteral("[%1] %2 to %3").arg(keys.join(u' ')).arg(settings.min).arg(settings.max);
-}
-
 }  // namespace
 
 Driver::Driver(const SchemeFolder& schemes)
@@ -314,11 +212,6 @@ void Driver::Perform(const Action& action) {
       break;
   }
   Settle();
-}
-
-void Driver::Check() {
-  CheckDue();
-  CheckWindows();
 }
 
 void Driver::Type(const Action& action) {
@@ -431,11 +324,7 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
     for (const PipelineStep& step : panel.steps) main.boxes.at(BoxName(step.box)).tip.clear();
     for (const ConditionCounts& counts : statistics.conditions) {
-      main.boxes.at(BoxName(FindStep(panel, counts.key)->box)).tip =
-          QStringLiteral("单独排除 %1 注 · 顺序排除 %2 注 · 唯一排除 %3 注")
-              .arg(counts.alone)
-              .arg(counts.in_order)
-              .arg(counts.only);
+      main.boxes.at(BoxName(FindStep(panel, counts.key)->box)).tip = ExpectedCountsTip(counts);
     }
     return;
   }
@@ -483,7 +372,7 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
       result = extraction.input_missing ? std::string() : extraction.result;
     }
     show_result(u"编辑框3"_s, result);
-    tool.labels[u"标签3"_s] = Label("计：", result);
+    tool.labels[u"标签3"_s] = ExpectedCountLabel("计：", result);
     return;
   }
   std::array<std::string, 4> texts{reading("编辑框1"), reading("编辑框2"), reading("编辑框3"),
@@ -493,7 +382,7 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
     const std::array<std::string_view, 4> bases{texts[0], texts[1], texts[2], texts[3]};
     const std::string result = IntersectBases(bases, window == WindowId::kLastThreeIntersect ? 3 : 2);
     show_result(u"编辑框5"_s, result);
-    tool.labels[u"标签1"_s] = Label("计", result);
+    tool.labels[u"标签1"_s] = ExpectedCountLabel("计", result);
   } else {
     for (const char* base : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"}) {
       tool.boxes.at(QString::fromUtf8(base)).Written(QString());
@@ -868,218 +757,6 @@ void Driver::Settle() {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-void Driver::CheckDue() {
-  const QStringList came = catcher_->messages.mid(messages_seen_);
-  messages_seen_ = catcher_->messages.size();
-  bool match = came.size() == due_.messages.size();
-  for (qsizetype i = 0; match && i < came.size(); ++i) {
-    // A refusal names the file somewhere in its text; other messages start as given.
-    const QString& due = due_.messages[i];
-    const qsizetype tab = due.indexOf(u'\t');
-    match = tab < 0 ? came[i].startsWith(due)
-                    : came[i].startsWith(due.left(tab)) && came[i].contains(due.mid(tab + 1));
-  }
-  tally_["messages checked"] += static_cast<std::size_t>(came.size());
-  if (!match) {
-    QString due = due_.messages.join(u"\n    "_s);
-    due.replace(u'\t', u"…"_s);
-    Fail("messages", u"messages came:\n    "_s + came.join(u"\n    "_s) + u"\n  due:\n    "_s + due);
-  }
-  if (due_.clipboard && QGuiApplication::clipboard()->text() != *due_.clipboard) {
-    Fail("clipboard", u"the clipboard holds "_s + Difference(*due_.clipboard, QGuiApplication::clipboard()->text()));
-  }
-}
-
-void Driver::CheckWindows() {
-  std::array<int, kWindowCount> shown{};
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (!widget->isVisible()) continue;
-    bool known = false;
-    for (int window = 0; window < kWindowCount; ++window) {
-      if (IsWindowOf(widget, static_cast<WindowId>(window), main_.get())) {
-        ++shown[static_cast<std::size_t>(window)];
-        known = true;
-      }
-    }
-    if (!known) {
-      Fail("stray window", u"a window the user did not ask for is open: "_s +
-                               widget->metaObject()->className() + u" \""_s + widget->windowTitle() + u'"');
-    }
-  }
-  for (int index = 0; index < kWindowCount; ++index) {
-    const auto window = static_cast<WindowId>(index);
-    const WindowModel& model = model_.Window(window);
-    const int expected = model.open ? 1 : 0;
-    if (shown[static_cast<std::size_t>(index)] != expected) {
-      Fail("window " + WindowName(window).toStdString(),
-           QStringLiteral("%1 windows %2 are open, expected %3")
-               .arg(shown[static_cast<std::size_t>(index)])
-               .arg(WindowName(window))
-               .arg(expected));
-    }
-    if (!model.open) continue;
-    QWidget* widget = Window(window);
-    if (widget->isMinimized() != model.minimised) {
-      Fail("window " + WindowName(window).toStdString(),
-           WindowName(window) + (model.minimised ? u" is not minimised"_s : u" is minimised"_s));
-    }
-    CheckBoxes(window, widget);
-    if (IsStatistics(window)) CheckStatistics(window, widget);
-  }
-}
-
-void Driver::CheckBoxes(WindowId window, QWidget* widget) {
-  WindowModel& model = model_.Window(window);
-  const auto find = [&](const QString& name) {
-    return IsStatistics(window) ? ByAccessibleName(widget, name) : widget->findChild<QWidget*>(name);
-  };
-  for (const auto& [name, box] : model.boxes) {
-    const QWidget* control = find(name);
-    const QString held = HeldText(control);
-    if (held != box.text) {
-      Fail("box " + name.toStdString() + " of " + WindowName(window).toStdString(),
-           name + u" of "_s + WindowName(window) + u": "_s + Difference(box.text, held));
-    }
-    if (window == WindowId::kMain && !IsReadOnly(box.behaviour) && control->toolTip() != box.tip) {
-      Fail("tooltip " + name.toStdString(),
-           name + u" has the tooltip "_s + Shown(control->toolTip()) + u", expected "_s + Shown(box.tip));
-    }
-  }
-  for (const auto& [name, text] : model.labels) {
-    const QString shown = widget->findChild<QLabel*>(name)->text();
-    if (shown != text) {
-      Fail("label " + name.toStdString() + " of " + WindowName(window).toStdString(),
-           name + u" of "_s + WindowName(window) + u": "_s + Difference(text, shown));
-    }
-  }
-  if (window != WindowId::kThreeTwoTool) return;
-  // Each input's count follows its text once it has changed.
-  for (const auto& [box, label] : {std::pair(u"编辑框1"_s, u"标签1"_s), std::pair(u"编辑框2"_s, u"标签2"_s)}) {
-    const BoxModel& input = model.boxes.at(box);
-    const QString due =
-        input.signalled ? Label("计：", EngineReading(input.behaviour, input.text)) : QString();
-    const QString shown = widget->findChild<QLabel*>(label)->text();
-    if (shown != due) {
-      Fail("label " + label.toStdString() + " of " + WindowName(window).toStdString(),
-           label + u" counts "_s + box + u": "_s + Difference(due, shown));
-    }
-  }
-}
-
-void Driver::CheckStatistics(WindowId window, QWidget* widget) {
-  const std::size_t panel_index = PanelOfStatistics(window);
-  const Panel& panel = *kPanels[panel_index];
-  const ToleranceSettings shown = ShownTolerance(widget);
-  if (const auto& due = due_.tolerance[panel_index]; due && shown != *due) {
-    QStringList filled;
-    const std::array<ConditionTexts, 2> texts = ModelTexts();
-    for (const auto& [key, text] : texts[panel_index]) {
-      filled << QString::fromStdString(key) + u'=' + Shown(QString::fromStdString(text));
-    }
-    Fail("tolerance of " + WindowName(window).toStdString(),
-         WindowName(window) + u" shows the tolerance "_s + Spelled(shown) + u", expected "_s +
-             Spelled(*due) + u"\n  with the conditions "_s + filled.join(u' '));
-  }
-  // A tick never outlives its condition: emptying a box takes its tick at
-  // once, before the window follows the other changes.
-  const ConditionTexts texts = ModelTexts()[panel_index];
-  for (const std::string& key : shown.ticked) {
-    if (!texts.contains(key)) {
-      Fail("tick of an empty box in " + WindowName(window).toStdString(),
-           WindowName(window) + u" has "_s + QString::fromStdString(key) + u" ticked, whose box is empty"_s);
-    }
-  }
-  // The window follows the boxes after a pause in typing; until then it
-  // shows what they held before.
-  if (!Followed(widget)) return;
-  const QString check = qobject_cast<QLineEdit*>(ByAccessibleName(widget, u"查号"_s))->text();
-  std::size_t state = qHash(check) ^ (qHash(Spelled(shown)) << 1);
-  for (const auto& [key, text] : texts) state = state * 31 + std::hash<std::string>{}(key + '\0' + text);
-  if (state == statistics_checked_[panel_index]) return;
-
-  const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
-  const std::string name = WindowName(window).toStdString();
-  if (const std::string problem = ToleranceError(filled, shown); !problem.empty()) {
-    Fail("tolerance of " + name, WindowName(window) + u" shows a tolerance that does not apply: "_s +
-                                     Spelled(shown) + u": "_s + QString::fromStdString(problem));
-  }
-  const int ticked = static_cast<int>(shown.ticked.size());
-  if (BoundBox(widget, false)->maximum() != ticked || BoundBox(widget, true)->maximum() != ticked) {
-    Fail("bounds of " + name, QStringLiteral("min and max go up to %1 and %2 with %3 ticked")
-                                  .arg(BoundBox(widget, false)->maximum())
-                                  .arg(BoundBox(widget, true)->maximum())
-                                  .arg(ticked));
-  }
-  const FailMasks masks = BuildFailMasks(panel.width, filled);
-  const std::string result = TolerantRun(masks, filled, shown);
-  const QString result_shown = QString::fromStdString(
-      EngineReading(BoxBehaviour::kReadOnlyLines, HeldText(ByAccessibleName(widget, u"容错结果"_s))));
-  if (result_shown != QString::fromStdString(result)) {
-    Fail("tolerant result of " + name, u"the tolerant run of "_s + Spelled(shown) + u": "_s +
-                                           Difference(QString::fromStdString(result), result_shown));
-  }
-  const QString count = qobject_cast<QLabel*>(ByAccessibleName(widget, u"容错结果的注数"_s))->text();
-  if (count != Label("计", result)) {
-    Fail("tolerant count of " + name, u"the count of the tolerant run: "_s + Difference(Label("计", result), count));
-  }
-  const Statistics statistics = ComputeStatistics(masks, filled);
-  const QAbstractItemModel* table = widget->findChild<QTableView*>()->model();
-  QStringList rows;
-  QStringList due_rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (const int column : {gui::ConditionTableModel::kKey, gui::ConditionTableModel::kAlone,
-                             gui::ConditionTableModel::kInOrder, gui::ConditionTableModel::kOnly}) {
-      cells << table->data(table->index(row, column)).toString();
-    }
-    rows << cells.join(u' ');
-  }
-  for (const ConditionCounts& counts : statistics.conditions) {
-    due_rows << QStringLiteral("%1 %2 %3 %4")
-                    .arg(QString::fromUtf8(counts.key.data(), static_cast<qsizetype>(counts.key.size())))
-                    .arg(counts.alone)
-                    .arg(counts.in_order)
-                    .arg(counts.only);
-  }
-  if (rows != due_rows) {
-    Fail("statistics of " + name, u"the table shows\n    "_s + rows.join(u"\n    "_s) +
-                                      u"\n  expected\n    "_s + due_rows.join(u"\n    "_s));
-  }
-  // The bars of the histogram, those within min and max marked when any
-  // condition is ticked.
-  const auto* histogram = widget->findChild<gui::FailureHistogram*>();
-  bool marks = true;
-  for (int f = 0; f < static_cast<int>(statistics.histogram.size()); ++f) {
-    marks = marks && histogram->IsMarked(f) == (ticked > 0 && shown.min <= f && f <= shown.max);
-  }
-  if (histogram->Counts() != statistics.histogram || !marks) {
-    QStringList bars;
-    for (const std::size_t count : histogram->Counts()) bars << QString::number(count);
-    QStringList due_bars;
-    for (const std::size_t count : statistics.histogram) due_bars << QString::number(count);
-    Fail("histogram of " + name, u"the histogram shows "_s + bars.join(u' ') + u", expected "_s +
-                                     due_bars.join(u' ') + (marks ? u""_s : u" (bars marked wrongly)"_s));
-  }
-  // 查号 of a member typed as its digits.
-  const QString member = check.trimmed();
-  bool digits = member.size() == panel.width;
-  for (const QChar c : member) digits = digits && c >= u'0' && c <= u'9';
-  if (digits) {
-    const std::vector<std::string_view> keys = FailedKeys(masks, filled, member.toInt());
-    QStringList failed;
-    for (const std::string_view key : keys) {
-      failed << QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-    }
-    const QString due = keys.empty() ? member + u"：全部通过"_s
-                                     : member + QStringLiteral("：错%1个 — ").arg(keys.size()) +
-                                           failed.join(u'、');
-    const QString answer = qobject_cast<QLabel*>(ByAccessibleName(widget, u"查号结果"_s))->text();
-    if (answer != due) Fail("查号 of " + name, u"查号 answers "_s + Difference(due, answer));
-  }
-  statistics_checked_[panel_index] = state;
-  ++tally_["statistics windows checked against the engine"];
 }
 
 }  // namespace shrink::monkey

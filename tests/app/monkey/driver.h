@@ -20,6 +20,7 @@
 
 #include "filters/panels.h"
 #include "tests/app/monkey/actions.h"
+#include "tests/app/monkey/failure.h"
 #include "tests/app/monkey/scheme_files.h"
 #include "tests/app/monkey/world_model.h"
 
@@ -35,13 +36,6 @@ class MessageCatcher;
 }  // namespace shrink::test_support
 
 namespace shrink::monkey {
-
-// A check that did not hold. `id` names the check and the place, so that a
-// shorter list of actions can be asked to fail the same way.
-struct Failure {
-  std::string id;
-  std::string details;
-};
 
 class Driver {
  public:
