@@ -35,9 +35,12 @@ void CheckTwins(const Twins& twins, const ListUnderTest<kSeparators>& list,
   const std::string drop = twins.drop(list.text, condition);
   const std::string expected_keep = twins.reference_keep(list.text, condition);
   const std::string expected_drop = twins.reference_drop(list.text, condition);
-  const auto shown = {Shown{"list", list.text},           Shown{"condition", condition},
-                      Shown{"keep", keep},                Shown{"drop", drop},
-                      Shown{"plain keep", expected_keep}, Shown{"plain drop", expected_drop}};
+  const auto shown = {Shown{"list", list.text},
+                      Shown{"condition", condition},
+                      Shown{"keep", keep},
+                      Shown{"drop", drop},
+                      Shown{"plain keep", expected_keep},
+                      Shown{"plain drop", expected_drop}};
   if (keep != expected_keep || drop != expected_drop) {
     Fail(twins.name, "differs from the plain member-by-member scan", shown);
   }

@@ -97,7 +97,8 @@ void CheckIntersections(const std::vector<std::string_view>& texts) {
   if (three_with_two != expected) {
     Fail("IntersectThreeWithTwo", "differs from the plain member-by-member scan", shown);
   }
-  fuzz::RequireNumberList(three_with_two, fuzz::MembersOf(three_with_two), 3, "IntersectThreeWithTwo", shown);
+  fuzz::RequireNumberList(three_with_two, fuzz::MembersOf(three_with_two), 3,
+                          "IntersectThreeWithTwo", shown);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ std::vector<std::string> ConditionTableModel::Ticked() const {
 void ConditionTableModel::SetTicked(std::span<const std::string> keys) {
   bool changed = false;
   for (int row = 0; row < rowCount(); ++row) {
-    const bool ticked = !rows_[row].emptied &&
-                        std::find(keys.begin(), keys.end(), rows_[row].key) != keys.end();
+    const bool ticked =
+        !rows_[row].emptied && std::find(keys.begin(), keys.end(), rows_[row].key) != keys.end();
     if (rows_[row].ticked == ticked) continue;
     rows_[row].ticked = ticked;
     Q_EMIT dataChanged(index(row, kTolerant), index(row, kTolerant), {Qt::CheckStateRole});

@@ -143,16 +143,16 @@ struct KeyWeight {
 // Digits most, then what a condition also holds ("=", separators, line
 // breaks), then keys a digit box must swallow.
 constexpr KeyWeight kKeys[] = {
-    {u"0", 5}, {u"1", 5}, {u"2", 5}, {u"3", 5}, {u"4", 5}, {u"5", 5}, {u"6", 5},
-    {u"7", 5}, {u"8", 5}, {u"9", 5}, {u"-", 3}, {u"=", 6}, {u" ", 6}, {u",", 3},
-    {u"a", 2}, {u"x", 2}, {u"Z", 2}, {u"\t", 2}, {u"\n", 5}, {u"\b", 6},
-    {u"１", 2}, {u"中", 1}, {u"😀", 1},
+    {u"0", 5}, {u"1", 5},  {u"2", 5},  {u"3", 5},  {u"4", 5},  {u"5", 5},  {u"6", 5}, {u"7", 5},
+    {u"8", 5}, {u"9", 5},  {u"-", 3},  {u"=", 6},  {u" ", 6},  {u",", 3},  {u"a", 2}, {u"x", 2},
+    {u"Z", 2}, {u"\t", 2}, {u"\n", 5}, {u"\b", 6}, {u"１", 2}, {u"中", 1}, {u"😀", 1},
 };
 
 QString DrawKeys(std::mt19937_64& rng) {
   QString keys;
   const int count = 1 + Draw(rng, 6);
-  for (int i = 0; i < count; ++i) keys += QString::fromUtf16(DrawWeighted<KeyWeight>(rng, kKeys).key);
+  for (int i = 0; i < count; ++i)
+    keys += QString::fromUtf16(DrawWeighted<KeyWeight>(rng, kKeys).key);
   return keys;
 }
 
@@ -168,7 +168,8 @@ WindowId DrawStatistics(std::mt19937_64& rng) {
 // background of a panel.
 QString DrawMenuPlace(std::mt19937_64& rng) {
   if (Draw(rng, 6) == 0) return Draw(rng, 2) == 0 ? u"分组框1"_s : u"分组框2"_s;
-  return ConditionBoxes()[static_cast<std::size_t>(Draw(rng, static_cast<int>(ConditionBoxes().size())))];
+  return ConditionBoxes()[static_cast<std::size_t>(
+      Draw(rng, static_cast<int>(ConditionBoxes().size())))];
 }
 
 // Saves and opens go to the slots most: a slot saved and opened again is
@@ -211,10 +212,9 @@ Action NextAction(std::mt19937_64& rng) {
       // last-three panel's; or the right-click menu of a panel.
       action.route = static_cast<Route>(Draw(rng, 2));
       action.control = action.route == Route::kMenu ? DrawMenuPlace(rng)
-                       : Draw(rng, 8) == 0
-                           ? u"按钮5"_s
-                           : ConditionBoxes()[static_cast<std::size_t>(
-                                 Draw(rng, static_cast<int>(ConditionBoxes().size())))];
+                       : Draw(rng, 8) == 0          ? u"按钮5"_s
+                                           : ConditionBoxes()[static_cast<std::size_t>(Draw(
+                                                 rng, static_cast<int>(ConditionBoxes().size())))];
       break;
     case ActionKind::kMinimise:
     case ActionKind::kRestore:
@@ -351,8 +351,8 @@ std::vector<Action> GenerateActions(std::uint64_t seed, std::size_t count) {
 
 QString WindowName(WindowId window) {
   constexpr std::array<const char16_t*, kWindowCount> kNames{
-      u"主窗口", u"后三交集工具", u"后二交集工具", u"后三后二交集工具", u"后三条件统计与容错",
-      u"后二条件统计与容错"};
+      u"主窗口",           u"后三交集工具",       u"后二交集工具",
+      u"后三后二交集工具", u"后三条件统计与容错", u"后二条件统计与容错"};
   return QString::fromUtf16(kNames[static_cast<std::size_t>(window)]);
 }
 

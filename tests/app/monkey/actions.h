@@ -15,11 +15,11 @@ namespace shrink::monkey {
 
 enum class WindowId {
   kMain,
-  kLastThreeIntersect,  // 后三交集工具, opened by 按钮5
-  kLastTwoIntersect,    // 后二交集工具, opened by 按钮6
-  kThreeTwoTool,        // 后三后二交集工具, opened by 按钮7
-  kLastThreeStatistics, // 后三条件统计与容错, Ctrl+T in the last-three panel
-  kLastTwoStatistics,   // 后二条件统计与容错
+  kLastThreeIntersect,   // 后三交集工具, opened by 按钮5
+  kLastTwoIntersect,     // 后二交集工具, opened by 按钮6
+  kThreeTwoTool,         // 后三后二交集工具, opened by 按钮7
+  kLastThreeStatistics,  // 后三条件统计与容错, Ctrl+T in the last-three panel
+  kLastTwoStatistics,    // 后二条件统计与容错
 };
 inline constexpr int kWindowCount = 6;
 
@@ -32,23 +32,23 @@ enum class Caret { kEnd, kStart, kWhole };
 enum class Route { kShortcut, kMenu, kDrop };
 
 enum class ActionKind {
-  kType,           // keys into a box: `keys` ("\n" Return, "\t" Tab, "\b" Backspace)
-  kPaste,          // Ctrl+V of paste text `index`
-  kDoubleClick,    // on a box
-  kClick,          // a button
-  kUndo,           // Ctrl+Z in a box
-  kRedo,           // Ctrl+Y or Ctrl+Shift+Z (`index` 0 or 1) in a box
-  kOpenStatistics, // 条件统计与容错 of the panel of `control`, by `route` (Ctrl+T or menu)
-  kMinimise,       // a tool or statistics window
+  kType,            // keys into a box: `keys` ("\n" Return, "\t" Tab, "\b" Backspace)
+  kPaste,           // Ctrl+V of paste text `index`
+  kDoubleClick,     // on a box
+  kClick,           // a button
+  kUndo,            // Ctrl+Z in a box
+  kRedo,            // Ctrl+Y or Ctrl+Shift+Z (`index` 0 or 1) in a box
+  kOpenStatistics,  // 条件统计与容错 of the panel of `control`, by `route` (Ctrl+T or menu)
+  kMinimise,        // a tool or statistics window
   kRestore,
   kClose,
-  kTick,           // Space on the 容错 tick of row `index` of a statistics window
-  kBound,          // min or max of a statistics window; `index` says how (see Describe)
-  kSaveScheme,     // to scheme target `index` (scheme_files.h), by `route`
-  kOpenScheme,     // scheme file `index`, by `route`; a drop lands on `control`
-  kOpenRecent,     // entry `index` of 最近方案 in the right-click menu of box `control`
-  kDeleteScheme,   // another program deletes saved scheme `index`
-  kPause,          // the user stops typing for a moment
+  kTick,          // Space on the 容错 tick of row `index` of a statistics window
+  kBound,         // min or max of a statistics window; `index` says how (see Describe)
+  kSaveScheme,    // to scheme target `index` (scheme_files.h), by `route`
+  kOpenScheme,    // scheme file `index`, by `route`; a drop lands on `control`
+  kOpenRecent,    // entry `index` of 最近方案 in the right-click menu of box `control`
+  kDeleteScheme,  // another program deletes saved scheme `index`
+  kPause,         // the user stops typing for a moment
 };
 
 struct Action {

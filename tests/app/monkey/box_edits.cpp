@@ -170,7 +170,8 @@ void Paste(BoxBehaviour behaviour, Edit& edit, const QString& pasted, bool image
 std::string EngineReading(BoxBehaviour behaviour, const QString& held) {
   if (!IsMultiLine(behaviour)) return held.toStdString();
   QString read = held;
-  read.replace(kParagraphBreak, QStringLiteral("\r\n")).replace(kLineSeparator, QStringLiteral("\r\n"));
+  read.replace(kParagraphBreak, QStringLiteral("\r\n"))
+      .replace(kLineSeparator, QStringLiteral("\r\n"));
   return read.toStdString();
 }
 

@@ -267,9 +267,10 @@ void Driver::DoubleClick(const Action& action) {
                           ? action.control == u"容错结果"_s
                           : modelled->second.copies_on_double_click;
   if (copies) {
-    due_.clipboard = QString::fromStdString(EngineReading(
-        qobject_cast<QPlainTextEdit*>(box) ? BoxBehaviour::kReadOnlyLines : BoxBehaviour::kReadOnlyLine,
-        HeldText(box)));
+    due_.clipboard = QString::fromStdString(EngineReading(qobject_cast<QPlainTextEdit*>(box)
+                                                              ? BoxBehaviour::kReadOnlyLines
+                                                              : BoxBehaviour::kReadOnlyLine,
+                                                          HeldText(box)));
   }
   QTest::mouseDClick(MouseTarget(box), Qt::LeftButton);
   if (modelled == model_.Window(action.window).boxes.end()) return;
@@ -308,7 +309,8 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     ConditionTexts texts;
     for (const PipelineStep& step : panel.steps) {
       const BoxModel& box = main.boxes.at(BoxName(step.box));
-      const std::string read = EngineReading(box.behaviour, HeldText(Control(WindowId::kMain, BoxName(step.box))));
+      const std::string read =
+          EngineReading(box.behaviour, HeldText(Control(WindowId::kMain, BoxName(step.box))));
       boxes.texts[step.box] = read;
       if (!read.empty()) texts.emplace(step.key, read);
     }
@@ -316,7 +318,8 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     ++tally_["runs checked against the engine"];
     QTest::mouseClick(button, Qt::LeftButton);
     main.boxes.at(BoxName(panel.output.result_box))
-        .Written(HeldFromEngine(BoxBehaviour::kReadOnlyLines, boxes.texts[panel.output.result_box]));
+        .Written(
+            HeldFromEngine(BoxBehaviour::kReadOnlyLines, boxes.texts[panel.output.result_box]));
     main.boxes.at(BoxName(panel.output.count_box))
         .Written(QString::fromStdString(boxes.texts[panel.output.count_box]));
     // After the run each filled box tells what the run did with it.
@@ -366,7 +369,8 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
       const Extraction extraction = ExtractLastTwo(three);
       // The base is shown rewritten on one line, unless it is so already.
       if (extraction.rewritten_input != three) {
-        tool.boxes.at(u"编辑框1"_s).Written(HeldFromEngine(BoxBehaviour::kLines, extraction.rewritten_input));
+        tool.boxes.at(u"编辑框1"_s)
+            .Written(HeldFromEngine(BoxBehaviour::kLines, extraction.rewritten_input));
       }
       if (extraction.input_missing) due_.messages << kNoBase;
       result = extraction.input_missing ? std::string() : extraction.result;
@@ -380,7 +384,8 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
   QTest::mouseClick(button, Qt::LeftButton);
   if (name == u"按钮1"_s) {
     const std::array<std::string_view, 4> bases{texts[0], texts[1], texts[2], texts[3]};
-    const std::string result = IntersectBases(bases, window == WindowId::kLastThreeIntersect ? 3 : 2);
+    const std::string result =
+        IntersectBases(bases, window == WindowId::kLastThreeIntersect ? 3 : 2);
     show_result(u"编辑框5"_s, result);
     tool.labels[u"标签1"_s] = ExpectedCountLabel("计", result);
   } else {
@@ -448,7 +453,8 @@ void Driver::OpenStatistics(const Action& action) {
     return;
   }
   model_.Open(window);
-  due_.tolerance[panel] = Fitted(*kPanels[panel], ModelTexts()[panel], model_.kept_tolerance[panel]);
+  due_.tolerance[panel] =
+      Fitted(*kPanels[panel], ModelTexts()[panel], model_.kept_tolerance[panel]);
 }
 
 void Driver::MinimiseRestoreOrClose(const Action& action) {
@@ -688,8 +694,8 @@ void Driver::OpenRecent(const Action& action) {
   for (const QAction* entry : recent->actions()) listed << RecentEntryPath(*entry);
   if (listed != model_.recent || recent->isEnabled() == listed.isEmpty()) {
     menu->close();
-    Fail("recent list", u"最近方案 lists\n    "_s + listed.join(u"\n    "_s) + u"\n  expected\n    "_s +
-                            model_.recent.join(u"\n    "_s));
+    Fail("recent list", u"最近方案 lists\n    "_s + listed.join(u"\n    "_s) +
+                            u"\n  expected\n    "_s + model_.recent.join(u"\n    "_s));
   }
   if (action.index >= listed.size()) {
     menu->close();

@@ -48,10 +48,12 @@ void Driver::CheckDue() {
   if (!match) {
     QString due = due_.messages.join(u"\n    "_s);
     due.replace(u'\t', u"…"_s);
-    Fail("messages", u"messages came:\n    "_s + came.join(u"\n    "_s) + u"\n  due:\n    "_s + due);
+    Fail("messages",
+         u"messages came:\n    "_s + came.join(u"\n    "_s) + u"\n  due:\n    "_s + due);
   }
   if (due_.clipboard && QGuiApplication::clipboard()->text() != *due_.clipboard) {
-    Fail("clipboard", u"the clipboard holds "_s + Difference(*due_.clipboard, QGuiApplication::clipboard()->text()));
+    Fail("clipboard", u"the clipboard holds "_s +
+                          Difference(*due_.clipboard, QGuiApplication::clipboard()->text()));
   }
 }
 
@@ -68,7 +70,8 @@ void Driver::CheckWindows() {
     }
     if (!known) {
       Fail("stray window", u"a window the user did not ask for is open: "_s +
-                               widget->metaObject()->className() + u" \""_s + widget->windowTitle() + u'"');
+                               widget->metaObject()->className() + u" \""_s +
+                               widget->windowTitle() + u'"');
     }
   }
   for (int index = 0; index < kWindowCount; ++index) {
@@ -96,7 +99,8 @@ void Driver::CheckWindows() {
 void Driver::CheckBoxes(WindowId window, QWidget* widget) {
   WindowModel& model = model_.Window(window);
   const auto find = [&](const QString& name) {
-    return IsStatistics(window) ? ByAccessibleName(widget, name) : widget->findChild<QWidget*>(name);
+    return IsStatistics(window) ? ByAccessibleName(widget, name)
+                                : widget->findChild<QWidget*>(name);
   };
   for (const auto& [name, box] : model.boxes) {
     const QWidget* control = find(name);
@@ -106,8 +110,9 @@ void Driver::CheckBoxes(WindowId window, QWidget* widget) {
            name + u" of "_s + WindowName(window) + u": "_s + Difference(box.text, held));
     }
     if (window == WindowId::kMain && !IsReadOnly(box.behaviour) && control->toolTip() != box.tip) {
-      Fail("tooltip " + name.toStdString(),
-           name + u" has the tooltip "_s + Shown(control->toolTip()) + u", expected "_s + Shown(box.tip));
+      Fail("tooltip " + name.toStdString(), name + u" has the tooltip "_s +
+                                                Shown(control->toolTip()) + u", expected "_s +
+                                                Shown(box.tip));
     }
   }
   for (const auto& [name, text] : model.labels) {
@@ -119,10 +124,12 @@ void Driver::CheckBoxes(WindowId window, QWidget* widget) {
   }
   if (window != WindowId::kThreeTwoTool) return;
   // Each input's count follows its text once it has changed.
-  for (const auto& [box, label] : {std::pair(u"编辑框1"_s, u"标签1"_s), std::pair(u"编辑框2"_s, u"标签2"_s)}) {
+  for (const auto& [box, label] :
+       {std::pair(u"编辑框1"_s, u"标签1"_s), std::pair(u"编辑框2"_s, u"标签2"_s)}) {
     const BoxModel& input = model.boxes.at(box);
-    const QString due =
-        input.signalled ? ExpectedCountLabel("计：", EngineReading(input.behaviour, input.text)) : QString();
+    const QString due = input.signalled
+                            ? ExpectedCountLabel("计：", EngineReading(input.behaviour, input.text))
+                            : QString();
     const QString shown = widget->findChild<QLabel*>(label)->text();
     if (shown != due) {
       Fail("label " + label.toStdString() + " of " + WindowName(window).toStdString(),
@@ -151,7 +158,8 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
   for (const std::string& key : shown.ticked) {
     if (!texts.contains(key)) {
       Fail("tick of an empty box in " + WindowName(window).toStdString(),
-           WindowName(window) + u" has "_s + QString::fromStdString(key) + u" ticked, whose box is empty"_s);
+           WindowName(window) + u" has "_s + QString::fromStdString(key) +
+               u" ticked, whose box is empty"_s);
     }
   }
   // The window follows the boxes after a pause in typing; until then it
@@ -159,13 +167,15 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
   if (!Followed(widget)) return;
   const QString check = qobject_cast<QLineEdit*>(ByAccessibleName(widget, u"查号"_s))->text();
   std::size_t state = qHash(check) ^ (qHash(Spelled(shown)) << 1);
-  for (const auto& [key, text] : texts) state = state * 31 + std::hash<std::string>{}(key + '\0' + text);
+  for (const auto& [key, text] : texts)
+    state = state * 31 + std::hash<std::string>{}(key + '\0' + text);
   if (state == statistics_checked_[panel_index]) return;
 
   const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
   const std::string name = WindowName(window).toStdString();
   if (const std::string problem = ToleranceError(filled, shown); !problem.empty()) {
-    Fail("tolerance of " + name, WindowName(window) + u" shows a tolerance that does not apply: "_s +
+    Fail("tolerance of " + name, WindowName(window) +
+                                     u" shows a tolerance that does not apply: "_s +
                                      Spelled(shown) + u": "_s + QString::fromStdString(problem));
   }
   const int ticked = static_cast<int>(shown.ticked.size());
@@ -177,15 +187,18 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
   }
   const FailMasks masks = BuildFailMasks(panel.width, filled);
   const std::string result = TolerantRun(masks, filled, shown);
-  const QString result_shown = QString::fromStdString(
-      EngineReading(BoxBehaviour::kReadOnlyLines, HeldText(ByAccessibleName(widget, u"容错结果"_s))));
+  const QString result_shown = QString::fromStdString(EngineReading(
+      BoxBehaviour::kReadOnlyLines, HeldText(ByAccessibleName(widget, u"容错结果"_s))));
   if (result_shown != QString::fromStdString(result)) {
-    Fail("tolerant result of " + name, u"the tolerant run of "_s + Spelled(shown) + u": "_s +
-                                           Difference(QString::fromStdString(result), result_shown));
+    Fail("tolerant result of " + name,
+         u"the tolerant run of "_s + Spelled(shown) + u": "_s +
+             Difference(QString::fromStdString(result), result_shown));
   }
-  const QString count = qobject_cast<QLabel*>(ByAccessibleName(widget, u"容错结果的注数"_s))->text();
+  const QString count =
+      qobject_cast<QLabel*>(ByAccessibleName(widget, u"容错结果的注数"_s))->text();
   if (count != ExpectedCountLabel("计", result)) {
-    Fail("tolerant count of " + name, u"the count of the tolerant run: "_s + Difference(ExpectedCountLabel("计", result), count));
+    Fail("tolerant count of " + name, u"the count of the tolerant run: "_s +
+                                          Difference(ExpectedCountLabel("计", result), count));
   }
   const Statistics statistics = ComputeStatistics(masks, filled);
   const QAbstractItemModel* table = widget->findChild<QTableView*>()->model();
@@ -201,7 +214,8 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
   }
   for (const ConditionCounts& counts : statistics.conditions) {
     due_rows << QStringLiteral("%1 %2 %3 %4")
-                    .arg(QString::fromUtf8(counts.key.data(), static_cast<qsizetype>(counts.key.size())))
+                    .arg(QString::fromUtf8(counts.key.data(),
+                                           static_cast<qsizetype>(counts.key.size())))
                     .arg(counts.alone)
                     .arg(counts.in_order)
                     .arg(counts.only);
@@ -223,7 +237,8 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
     QStringList due_bars;
     for (const std::size_t count : statistics.histogram) due_bars << QString::number(count);
     Fail("histogram of " + name, u"the histogram shows "_s + bars.join(u' ') + u", expected "_s +
-                                     due_bars.join(u' ') + (marks ? u""_s : u" (bars marked wrongly)"_s));
+                                     due_bars.join(u' ') +
+                                     (marks ? u""_s : u" (bars marked wrongly)"_s));
   }
   // 查号 of a member typed as its digits.
   const QString member = check.trimmed();

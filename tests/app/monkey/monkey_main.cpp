@@ -13,10 +13,11 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const shrink::monkey::ParsedOptions parsed = shrink::monkey::ParseOptions(arguments);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr,
-                 "numshrink_monkey: %s\n"
-                 "usage: numshrink_monkey [--actions N] [--seed S] [--keep LIST] [--shrink-minutes M]\n",
-                 parsed.error.c_str());
+    std::fprintf(
+        stderr,
+        "numshrink_monkey: %s\n"
+        "usage: numshrink_monkey [--actions N] [--seed S] [--keep LIST] [--shrink-minutes M]\n",
+        parsed.error.c_str());
     return 2;
   }
   if (parsed.options.worker) {

@@ -41,7 +41,8 @@ constexpr std::array kPasteTexts{
     PasteText{"U+2028 and U+2029", 30, false, [] { return u"123\u2028456\u2029789"_s; }},
     PasteText{"emoji", 30, false, [] { return u"😀1 2👍🏽3=4 👨‍👩‍👧56"_s; }},
     PasteText{"full-width digits", 30, false, [] { return u"１２３ ４５６＝１"_s; }},
-    PasteText{"bidirectional marks", 15, false, [] { return u"\u200f1\u202e23\u202c=\u200e4 56"_s; }},
+    PasteText{"bidirectional marks", 15, false,
+              [] { return u"\u200f1\u202e23\u202c=\u200e4 56"_s; }},
     PasteText{"combining marks", 15, false, [] { return u"1\u03012\u0302=3 e\u0301 45"_s; }},
     PasteText{"spaces of every kind", 20, false, [] { return u"1\u00a02\u30003\t4 5,6=7"_s; }},
     PasteText{"a line break alone", 20, false, [] { return u"\r\n"_s; }},
@@ -49,7 +50,8 @@ constexpr std::array kPasteTexts{
     PasteText{"an image, no text", 10, true, [] { return QString(); }},
     PasteText{"40,000 digits on one line", 4, false, [] { return u"1234567890"_s.repeated(4000); }},
     PasteText{"20,000 numbers, a line each", 3, false, [] { return Numbers(20'000, 3, u"\n"_s); }},
-    PasteText{"100,000 line breaks", 4, false, [] { return "123" + u"\n"_s.repeated(100'000) + "456"; }},
+    PasteText{"100,000 line breaks", 4, false,
+              [] { return "123" + u"\n"_s.repeated(100'000) + "456"; }},
     // 4 Mi lines of "123\n": more than any box holds.
     PasteText{"16 MB", 3, false, [] { return u"123\n"_s.repeated(4 << 20); }},
 };
@@ -68,8 +70,9 @@ const QString& PasteTextOf(int index) {
 }
 
 int DrawPasteText(std::mt19937_64& rng) {
-  static const int total = std::accumulate(kPasteTexts.begin(), kPasteTexts.end(), 0,
-                                           [](int sum, const PasteText& text) { return sum + text.weight; });
+  static const int total =
+      std::accumulate(kPasteTexts.begin(), kPasteTexts.end(), 0,
+                      [](int sum, const PasteText& text) { return sum + text.weight; });
   // Plain modulo rather than a distribution: the same seed draws the same
   // texts with any standard library.
   int drawn = static_cast<int>(rng() % static_cast<std::uint64_t>(total));

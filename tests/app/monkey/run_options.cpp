@@ -25,7 +25,8 @@ std::optional<std::vector<std::size_t>> ParseIndices(const QString& text) {
     bool first_ok = false;
     bool last_ok = false;
     const qulonglong first = range.front().trimmed().toULongLong(&first_ok);
-    const qulonglong last = range.size() == 2 ? range.back().trimmed().toULongLong(&last_ok) : first;
+    const qulonglong last =
+        range.size() == 2 ? range.back().trimmed().toULongLong(&last_ok) : first;
     if (!first_ok || (range.size() == 2 && !last_ok) || range.size() > 2 || last < first) {
       return std::nullopt;
     }

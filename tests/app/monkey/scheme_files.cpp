@@ -27,7 +27,13 @@ constexpr std::array kGoodSchemes{
     GoodScheme{"只有后二.numshrink.json",
                R"({"format": "numshrink-scheme", "version": 1,
  "last_two": {"删除胆码": "3", "保留直选单式": "01 02\r\n03 15"}})"sv,
-               false, {}, true, kLastTwoOnly, {}, 0, 0},
+               false,
+               {},
+               true,
+               kLastTwoOnly,
+               {},
+               0,
+               0},
 };
 
 constexpr std::array kRefusedFiles{
@@ -39,15 +45,18 @@ constexpr std::array kRefusedFiles{
                 R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆马": "1"}})"sv},
     RefusedFile{"数字值.json",
                 R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆码": 1}})"sv},
-    RefusedFile{"过长.json",
-                R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留胆码": "01234567890"}})"sv},
-    RefusedFile{"换行.json",
-                R"({"format": "numshrink-scheme", "version": 1, "last_three": {"胆组②": "12\r\n=1"}})"sv},
+    RefusedFile{
+        "过长.json",
+        R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留胆码": "01234567890"}})"sv},
+    RefusedFile{
+        "换行.json",
+        R"({"format": "numshrink-scheme", "version": 1, "last_three": {"胆组②": "12\r\n=1"}})"sv},
     RefusedFile{"容错.json", R"({"format": "numshrink-scheme", "version": 1,
  "last_three": {"定胆码": "1"},
  "tolerance": {"last_three": {"conditions": ["定胆码"], "min": 1, "max": 0}}})"sv},
-    RefusedFile{"不是UTF8.json",
-                "{\"format\": \"numshrink-scheme\", \"version\": 1, \"last_two\": {\"保留胆码\": \"\xff\"}}"sv},
+    RefusedFile{
+        "不是UTF8.json",
+        "{\"format\": \"numshrink-scheme\", \"version\": 1, \"last_two\": {\"保留胆码\": \"\xff\"}}"sv},
     RefusedFile{"两次.json", R"({"format": "numshrink-scheme", "version": 1,
  "last_two": {"保留胆码": "1", "保留胆码": "2"}})"sv},
 };

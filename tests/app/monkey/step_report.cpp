@@ -1,14 +1,15 @@
 #include "tests/app/monkey/step_report.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
 
 namespace shrink::monkey {
 
 StepReport::StepReport(const QString& path) {
   if (!path.isEmpty()) {
-    fd_ = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    fd_ =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
 }
 

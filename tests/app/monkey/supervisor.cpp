@@ -35,8 +35,9 @@ class WorkerRunner {
   Outcome Run(std::size_t count, const std::vector<std::size_t>* keep, bool show) const {
     const QString report = folder_ + u"/report"_s;
     QFile::remove(report);
-    QStringList arguments{u"--worker"_s, u"--seed"_s, QString::number(seed_), u"--actions"_s,
-                          QString::number(count), u"--report"_s, report};
+    QStringList arguments{
+        u"--worker"_s, u"--seed"_s, QString::number(seed_), u"--actions"_s, QString::number(count),
+        u"--report"_s, report};
     if (keep != nullptr) {
       const QString keep_file = folder_ + u"/keep"_s;
       QFile file(keep_file);
@@ -47,7 +48,8 @@ class WorkerRunner {
     }
     QProcess worker;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(u"QT_QPA_PLATFORM"_s)) environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (!environment.contains(u"QT_QPA_PLATFORM"_s))
+      environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     worker.setProcessEnvironment(environment);
     if (show) {
       worker.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -59,7 +61,8 @@ class WorkerRunner {
     // Each action has its watchdog; the checks between them, the start and
     // the end get generous room of their own.
     const std::size_t actions = keep != nullptr ? keep->size() : count;
-    const int deadline_ms = static_cast<int>(std::min<std::size_t>(120'000 + actions * 10'000, 2'000'000'000));
+    const int deadline_ms =
+        static_cast<int>(std::min<std::size_t>(120'000 + actions * 10'000, 2'000'000'000));
     const bool finished = worker.waitForFinished(deadline_ms);
     if (!finished) {
       worker.kill();
@@ -71,8 +74,8 @@ class WorkerRunner {
       outcome.failure = "hung";
     } else if (reported.kind == ReportedOutcome::Kind::kFailed) {
       outcome.failure = "failed " + reported.check;
-    } else if (reported.kind == ReportedOutcome::Kind::kDone && worker.exitStatus() == QProcess::NormalExit &&
-               worker.exitCode() == 0) {
+    } else if (reported.kind == ReportedOutcome::Kind::kDone &&
+               worker.exitStatus() == QProcess::NormalExit && worker.exitCode() == 0) {
       outcome.passed = true;
     } else {
       outcome.failure = "crashed";
@@ -88,7 +91,8 @@ class WorkerRunner {
 }  // namespace
 
 int Supervise(RunOptions options) {
-  const std::uint64_t seed = options.seed.value_or(std::random_device{}() * 0x100000000ull + std::random_device{}());
+  const std::uint64_t seed =
+      options.seed.value_or(std::random_device{}() * 0x100000000ull + std::random_device{}());
   std::printf("numshrink monkey: seed %llu, %zu actions%s\n", static_cast<unsigned long long>(seed),
               options.keep ? options.keep->size() : options.actions, options.keep ? " (kept)" : "");
   std::fflush(stdout);
@@ -99,8 +103,9 @@ int Supervise(RunOptions options) {
   if (outcome.passed) return 0;
 
   const std::vector<Action> actions = GenerateActions(seed, outcome.step + 1);
-  std::printf("numshrink monkey: seed %llu %s at step %zu: %s\n", static_cast<unsigned long long>(seed),
-              outcome.failure.c_str(), outcome.step, Describe(actions[outcome.step]).c_str());
+  std::printf("numshrink monkey: seed %llu %s at step %zu: %s\n",
+              static_cast<unsigned long long>(seed), outcome.failure.c_str(), outcome.step,
+              Describe(actions[outcome.step]).c_str());
   std::printf("numshrink monkey: shrinking the %zu actions up to it (at most %d minutes)\n",
               outcome.step + 1, options.shrink_minutes);
   std::fflush(stdout);
@@ -128,7 +133,8 @@ int Supervise(RunOptions options) {
   std::printf("numshrink monkey: seed %llu: these %zu of the %zu actions fail the same way (%s):\n",
               static_cast<unsigned long long>(seed), shortest.size(), outcome.step + 1,
               outcome.failure.c_str());
-  for (const std::size_t step : shortest) std::printf("  #%zu %s\n", step, Describe(actions[step]).c_str());
+  for (const std::size_t step : shortest)
+    std::printf("  #%zu %s\n", step, Describe(actions[step]).c_str());
   std::printf("numshrink monkey: replay with: %s --seed %llu --keep %s\n",
               QCoreApplication::applicationFilePath().toLocal8Bit().constData(),
               static_cast<unsigned long long>(seed), FormatIndices(shortest).c_str());

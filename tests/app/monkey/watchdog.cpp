@@ -15,7 +15,10 @@ constexpr std::chrono::milliseconds kLookEvery(100);
 }  // namespace
 
 Watchdog::Watchdog(std::chrono::milliseconds limit, std::function<void(std::size_t)> on_hang)
-    : limit_(limit), on_hang_(std::move(on_hang)), watched_(gettid()), thread_([this] { Watch(); }) {}
+    : limit_(limit),
+      on_hang_(std::move(on_hang)),
+      watched_(gettid()),
+      thread_([this] { Watch(); }) {}
 
 Watchdog::~Watchdog() {
   {

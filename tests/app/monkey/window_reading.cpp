@@ -52,8 +52,8 @@ QWidget* ByAccessibleName(const QWidget* window, const QString& name) {
 }
 
 QSpinBox* BoundBox(const QWidget* window, bool maximum) {
-  return qobject_cast<QSpinBox*>(
-      ByAccessibleName(window, maximum ? QStringLiteral("允许错的最多个数") : QStringLiteral("允许错的最少个数")));
+  return qobject_cast<QSpinBox*>(ByAccessibleName(
+      window, maximum ? QStringLiteral("允许错的最多个数") : QStringLiteral("允许错的最少个数")));
 }
 
 ToleranceSettings ShownTolerance(const QWidget* window) {

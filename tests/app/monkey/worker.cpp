@@ -1,14 +1,14 @@
 #include "tests/app/monkey/worker.h"
 
 #include <QElapsedTimer>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <map>
-#include <string>
 #include <numeric>
+#include <string>
+#include <utility>
 
 #include "tests/app/monkey/actions.h"
 #include "tests/app/monkey/driver.h"
@@ -29,7 +29,8 @@ constexpr std::size_t kSlowestShown = 3;
 
 }  // namespace
 
-void QuietPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void QuietPlatformWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
   if (type == QtWarningMsg && (message.startsWith(u"This plugin does not support") ||
                                message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR"))) {
     return;
@@ -54,7 +55,8 @@ int RunWorker(const RunOptions& options) {
   }
   Watchdog watchdog(kActionLimit, [&](std::size_t step) {
     report.Hung(step);
-    std::fprintf(stderr, "numshrink monkey: seed %llu, step %zu (%s) did not finish within %lld s\n",
+    std::fprintf(stderr,
+                 "numshrink monkey: seed %llu, step %zu (%s) did not finish within %lld s\n",
                  static_cast<unsigned long long>(seed), step, Describe(actions[step]).c_str(),
                  static_cast<long long>(kActionLimit.count()));
     std::fflush(stderr);
@@ -97,13 +99,15 @@ int RunWorker(const RunOptions& options) {
   }
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
   report.Done(steps.size());
-  std::printf("numshrink monkey: seed %llu, %zu actions in %.1f s (%.1f actions/s), every check held\n",
-              static_cast<unsigned long long>(seed), steps.size(), seconds,
-              static_cast<double>(steps.size()) / std::max(seconds, 0.001));
+  std::printf(
+      "numshrink monkey: seed %llu, %zu actions in %.1f s (%.1f actions/s), every check held\n",
+      static_cast<unsigned long long>(seed), steps.size(), seconds,
+      static_cast<double>(steps.size()) / std::max(seconds, 0.001));
   for (const auto& [what, count] : tally) std::printf("  %8zu %s\n", count, what.c_str());
   std::printf("  the longest actions:\n");
   for (const auto& [took, step] : slowest) {
-    std::printf("  %6lld ms #%zu %s\n", static_cast<long long>(took), step, Describe(actions[step]).c_str());
+    std::printf("  %6lld ms #%zu %s\n", static_cast<long long>(took), step,
+                Describe(actions[step]).c_str());
   }
   return 0;
 }

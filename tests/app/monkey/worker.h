@@ -15,7 +15,8 @@ inline constexpr int kHungExit = 3;
 // Installed before the QApplication is made: drops the offscreen platform's
 // notes on what it cannot do (raise a window, grab the keyboard), which
 // would bury a report; every other message goes to standard error.
-void QuietPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message);
+void QuietPlatformWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message);
 
 // Needs a QApplication and options.seed. 0 when every check held, 1 when
 // one did not (told on standard error), kHungExit when a step hung.
