@@ -4,11 +4,10 @@
 // of it). on_hang reports and ends the process.
 //
 // The limit counts the time the step's thread runs or sleeps, not the time
-// it waits for a processor: on a shared machine, at low priority, a step can
-// wait many times longer than it runs, and that is no hang of the program.
+// it waits for a processor (thread_time.h): at low priority on a busy
+// machine a step can wait many times longer than it runs, and that is no
+// hang of the program.
 #pragma once
-
-#include <sys/types.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +15,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#include "tests/app/monkey/thread_time.h"
 
 namespace shrink::monkey {
 
@@ -33,20 +34,15 @@ class Watchdog {
 
  private:
   void Watch();
-  // How long the watched thread has waited for a processor, when the
-  // system tells.
-  [[nodiscard]] std::chrono::nanoseconds Waited() const;
 
   const std::chrono::milliseconds limit_;
   const std::function<void(std::size_t)> on_hang_;
-  const pid_t watched_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool armed_ = false;
   bool stop_ = false;
   std::size_t step_ = 0;
-  std::chrono::steady_clock::time_point armed_at_;
-  std::chrono::nanoseconds waited_at_arm_{};
+  ThreadClock clock_;
   std::thread thread_;
 };
 

@@ -14,6 +14,7 @@
 #include "tests/app/monkey/driver.h"
 #include "tests/app/monkey/scheme_files.h"
 #include "tests/app/monkey/step_report.h"
+#include "tests/app/monkey/thread_time.h"
 #include "tests/app/monkey/watchdog.h"
 #include "tests/support/qt/scratch_settings.h"
 
@@ -67,18 +68,20 @@ int RunWorker(const RunOptions& options) {
   clock.start();
   std::size_t current = 0;
   std::map<std::string, std::size_t> tally;
-  // The longest actions, longest first: (milliseconds, step).
-  std::vector<std::pair<qint64, std::size_t>> slowest;
+  // The longest actions, longest first: (milliseconds, step), as the
+  // watchdog counts them.
+  std::vector<std::pair<long long, std::size_t>> slowest;
   try {
     Driver driver(schemes);
-    QElapsedTimer action_clock;
+    ThreadClock action_clock;
     for (const std::size_t step : steps) {
       current = step;
       report.Step(step);
       watchdog.Arm(step);
-      action_clock.start();
+      action_clock.Start();
       driver.Perform(actions[step]);
-      const qint64 took = action_clock.elapsed();
+      const auto took =
+          std::chrono::duration_cast<std::chrono::milliseconds>(action_clock.Elapsed()).count();
       watchdog.Disarm();
       // A pause is long on purpose.
       if (actions[step].kind != ActionKind::kPause) {
@@ -106,8 +109,7 @@ int RunWorker(const RunOptions& options) {
   for (const auto& [what, count] : tally) std::printf("  %8zu %s\n", count, what.c_str());
   std::printf("  the longest actions:\n");
   for (const auto& [took, step] : slowest) {
-    std::printf("  %6lld ms #%zu %s\n", static_cast<long long>(took), step,
-                Describe(actions[step]).c_str());
+    std::printf("  %6lld ms #%zu %s\n", took, step, Describe(actions[step]).c_str());
   }
   return 0;
 }
