@@ -104,17 +104,18 @@ QWidget* MouseTarget(QWidget* box) {
   return box;
 }
 
-QAction* ActionNamed(const QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
 // A menu entry's action as a click on it runs it: the menu closes first.
 void Choose(QMenu* menu, QAction* action) {
   menu->close();
   action->trigger();
+}
+
+void ChooseNamed(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return Choose(menu, action);
+  }
+  menu->close();
+  Fail("menu", u"the right-click menu has no "_s + text);
 }
 
 // The path a 最近方案 entry ("&2 /tmp/…/方案1.numshrink.json") opens.
@@ -440,7 +441,7 @@ void Driver::OpenStatistics(const Action& action) {
   const std::size_t panel = place == last_two || last_two->isAncestorOf(place) ? 1 : 0;
   if (action.route == Route::kMenu) {
     QMenu* menu = RightClick(action.control);
-    Choose(menu, ActionNamed(*menu, u"条件统计与容错…"_s));
+    ChooseNamed(menu, u"条件统计与容错…"_s);
   } else {
     Activate(main_.get());
     place->setFocus(Qt::MouseFocusReason);
@@ -556,7 +557,7 @@ void Driver::SaveScheme(const Action& action) {
   ExpectSave(choice, save_answer_);
   if (action.route == Route::kMenu) {
     QMenu* menu = RightClick(action.control);
-    Choose(menu, ActionNamed(*menu, u"保存方案…"_s));
+    ChooseNamed(menu, u"保存方案…"_s);
   } else {
     Activate(main_.get());
     QTest::keyClick(main_.get(), Qt::Key_S, Qt::ControlModifier);
@@ -611,7 +612,7 @@ void Driver::OpenScheme(const Action& action) {
   ExpectOpen(choice, path);
   if (action.route == Route::kMenu) {
     QMenu* menu = RightClick(action.control);
-    Choose(menu, ActionNamed(*menu, u"打开方案…"_s));
+    ChooseNamed(menu, u"打开方案…"_s);
   } else {
     Activate(main_.get());
     QTest::keyClick(main_.get(), Qt::Key_O, Qt::ControlModifier);
