@@ -368,11 +368,13 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
       result = IntersectThreeWithTwo(three, two);
     } else {
       const Extraction extraction = ExtractLastTwo(three);
-      // The base is shown rewritten on one line, unless it is so already.
+      // The base is shown rewritten on one line, unless it is so already;
+      // either way its count shows, as if it was written.
+      BoxModel& base = tool.boxes.at(u"编辑框1"_s);
       if (extraction.rewritten_input != three) {
-        tool.boxes.at(u"编辑框1"_s)
-            .Written(HeldFromEngine(BoxBehaviour::kLines, extraction.rewritten_input));
+        base.Written(HeldFromEngine(BoxBehaviour::kLines, extraction.rewritten_input));
       }
+      base.signalled = true;
       if (extraction.input_missing) due_.messages << kNoBase;
       result = extraction.input_missing ? std::string() : extraction.result;
     }
