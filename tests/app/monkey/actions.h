@@ -32,7 +32,8 @@ enum class Caret { kEnd, kStart, kWhole };
 enum class Route { kShortcut, kMenu, kDrop };
 
 enum class ActionKind {
-  kType,            // keys into a box: `keys` ("\n" Return, "\t" Tab, "\b" Backspace)
+  kType,            // keys into a box: `keys` ("\n" Return, "\t" Tab, "\b" Backspace);
+                    // Tab leaves the box, the keys after it are not typed
   kPaste,           // Ctrl+V of paste text `index`
   kDoubleClick,     // on a box
   kClick,           // a button

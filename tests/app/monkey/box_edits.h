@@ -45,8 +45,9 @@ struct Edit {
 // The text with the caret placed as End / Home / Select All leave it.
 [[nodiscard]] Edit PlaceCaret(const QString& text, Caret caret);
 
-// One key of a kType action ("\n" Return, "\t" Tab, "\b" Backspace, else
-// the text the key types: one character, a surrogate pair for an emoji).
+// One key of a kType action ("\n" Return, "\b" Backspace, else the text
+// the key types: one character, a surrogate pair for an emoji). Tab, which
+// moves the focus on, types nothing.
 void TypeKey(BoxBehaviour behaviour, Edit& edit, QStringView key);
 
 // Ctrl+V of `pasted`; `image_only` for a clipboard that holds no text.

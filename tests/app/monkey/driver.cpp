@@ -82,7 +82,10 @@ void SendKey(QWidget* box, QStringView key) {
   }
 }
 
+// Clicks into the box, as a user does before typing, and puts the caret
+// where the action says.
 void PlaceCaretWithKeys(QWidget* box, Caret caret) {
+  box->setFocus(Qt::MouseFocusReason);
   const Qt::KeyboardModifiers document =
       qobject_cast<QPlainTextEdit*>(box) != nullptr ? Qt::ControlModifier : Qt::NoModifier;
   switch (caret) {
@@ -224,6 +227,9 @@ void Driver::Type(const Action& action) {
   PlaceCaretWithKeys(box, action.caret);
   for (const QStringView key : Keys(action.keys)) {
     SendKey(box, key);
+    // Tab takes the focus to the next control: the keys after it are not
+    // this box's.
+    if (key == u"\t") break;
     TypeKey(model.behaviour, edit, key);
     // Undo may stop at any text the keys passed through, and a box emptied
     // on the way has lost its counts.
@@ -403,6 +409,7 @@ void Driver::UndoOrRedo(const Action& action) {
   if (box == nullptr) return;
   ++tally_["undid or redid"];
   const auto modelled = model_.Window(action.window).boxes.find(action.control);
+  box->setFocus(Qt::MouseFocusReason);
   if (action.kind == ActionKind::kUndo) {
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
   } else if (action.index == 0) {
