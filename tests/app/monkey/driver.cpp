@@ -237,7 +237,7 @@ void Driver::Type(const Action& action) {
     if (edit.text.isEmpty()) model.tip.clear();
   }
   if (edit.changed) model.Edited(edit.text);
-  for (int told = 0; told < edit.told_full; ++told) due_.messages << kBoldGroupFull;
+  for (int told = 0; told < edit.told_full; ++told) due_.messages.push_back({kBoldGroupFull, {}});
 }
 
 void Driver::PasteInto(const Action& action) {
@@ -261,8 +261,8 @@ void Driver::PasteInto(const Action& action) {
   Paste(model.behaviour, edit, text, entry.image_only);
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   if (edit.changed) model.Edited(edit.text);
-  if (edit.refused) due_.messages << kPasteRefused;
-  for (int told = 0; told < edit.told_full; ++told) due_.messages << kBoldGroupFull;
+  if (edit.refused) due_.messages.push_back({kPasteRefused, {}});
+  for (int told = 0; told < edit.told_full; ++told) due_.messages.push_back({kBoldGroupFull, {}});
 }
 
 void Driver::DoubleClick(const Action& action) {
@@ -381,7 +381,7 @@ void Driver::ClickToolButton(WindowId window, const QString& name, QWidget* butt
         base.Written(HeldFromEngine(BoxBehaviour::kLines, extraction.rewritten_input));
       }
       base.signalled = true;
-      if (extraction.input_missing) due_.messages << kNoBase;
+      if (extraction.input_missing) due_.messages.push_back({kNoBase, {}});
       result = extraction.input_missing ? std::string() : extraction.result;
     }
     show_result(u"编辑框3"_s, result);
@@ -578,16 +578,16 @@ void Driver::SaveScheme(const Action& action) {
 
 void Driver::ExpectSave(SaveChoice choice, const QString& path) {
   if (choice.kind == SaveKind::kCancel) return;
-  const QString refused = kTitle + u"无法保存方案文件\t"_s + QFileInfo(path).fileName();
+  const DueMessage refused{kTitle + u"无法保存方案文件"_s, QFileInfo(path).fileName()};
   if (choice.kind != SaveKind::kSlot) {
-    due_.messages << refused;
+    due_.messages.push_back(refused);
     return;
   }
   // A one-line box that took a pasted line break cannot go into a scheme:
   // the save is refused as a whole and the file stays as it was.
   for (const auto& [name, box] : model_.Window(WindowId::kMain).boxes) {
     if (!SchemeCanHold(box.behaviour, box.text) && !IsReadOnly(box.behaviour)) {
-      due_.messages << refused;
+      due_.messages.push_back(refused);
       return;
     }
   }
@@ -690,7 +690,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
 
 void Driver::ExpectRefusal(const QString& path) {
   ++tally_["schemes refused"];
-  due_.messages << kTitle + u"\t"_s + QFileInfo(path).fileName();
+  due_.messages.push_back({kTitle, QFileInfo(path).fileName()});
 }
 
 void Driver::OpenRecent(const Action& action) {
@@ -723,7 +723,7 @@ void Driver::OpenRecent(const Action& action) {
     if (choice.kind == OpenKind::kCancel) Fail("recent list", u"最近方案 lists "_s + path);
     ExpectOpen(choice, path);
   } else {
-    due_.messages << kRecentGone;
+    due_.messages.push_back({kRecentGone, {}});
     model_.recent.removeAll(path);
   }
   Choose(menu, recent->actions()[action.index]);

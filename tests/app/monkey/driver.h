@@ -56,9 +56,15 @@ class Driver {
   [[nodiscard]] const std::map<std::string, std::size_t>& Tally() const { return tally_; }
 
  private:
+  // A message the action must show: "title|text" starts with `start` and,
+  // when `naming` is not empty, names it (a file) somewhere.
+  struct DueMessage {
+    QString start;
+    QString naming;
+  };
   // What a run, a message or a copy must show once the action is done.
   struct Due {
-    QStringList messages;  // "title|start of the text"
+    std::vector<DueMessage> messages;
     std::optional<QString> clipboard;
     // The tolerance a statistics window must show (after it opened or a
     // scheme loaded), per panel.

@@ -36,20 +36,19 @@ void Driver::Check() {
 void Driver::CheckDue() {
   const QStringList came = catcher_->messages.mid(messages_seen_);
   messages_seen_ = catcher_->messages.size();
-  bool match = came.size() == due_.messages.size();
-  for (qsizetype i = 0; match && i < came.size(); ++i) {
-    // A refusal names the file somewhere in its text; other messages start as given.
-    const QString& due = due_.messages[i];
-    const qsizetype tab = due.indexOf(u'\t');
-    match = tab < 0 ? came[i].startsWith(due)
-                    : came[i].startsWith(due.left(tab)) && came[i].contains(due.mid(tab + 1));
+  bool match = came.size() == static_cast<qsizetype>(due_.messages.size());
+  QStringList due;
+  for (std::size_t i = 0; i < due_.messages.size(); ++i) {
+    const DueMessage& message = due_.messages[i];
+    due << message.start +
+               (message.naming.isEmpty() ? QString() : u"… "_s + message.naming + u" …"_s);
+    const QString& seen = came.value(static_cast<qsizetype>(i));
+    match = match && seen.startsWith(message.start) && seen.contains(message.naming);
   }
   tally_["messages checked"] += static_cast<std::size_t>(came.size());
   if (!match) {
-    QString due = due_.messages.join(u"\n    "_s);
-    due.replace(u'\t', u"…"_s);
-    Fail("messages",
-         u"messages came:\n    "_s + came.join(u"\n    "_s) + u"\n  due:\n    "_s + due);
+    Fail("messages", u"messages came:\n    "_s + came.join(u"\n    "_s) + u"\n  due:\n    "_s +
+                         due.join(u"\n    "_s));
   }
   if (due_.clipboard && QGuiApplication::clipboard()->text() != *due_.clipboard) {
     Fail("clipboard", u"the clipboard holds "_s +
