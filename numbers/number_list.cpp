@@ -10,11 +10,15 @@ std::string MakeFullSet(int width) {
   if (width < 1 || width > 6) return {};
   int count = 1;
   for (int i = 0; i < width; ++i) count *= 10;
-  std::string list;
-  list.reserve(static_cast<std::size_t>(count) * (width + 1));
+  // Every run and every statistic starts from a full set: one allocation,
+  // each number's digits written in place from its ones digit up.
+  const std::size_t stride = static_cast<std::size_t>(width) + 1;
+  std::string list(static_cast<std::size_t>(count) * stride - 1, ' ');
   for (int i = 0; i < count; ++i) {
-    if (i > 0) list.push_back(' ');
-    list += PadZeros(std::to_string(i), width);
+    std::size_t place = static_cast<std::size_t>(i) * stride + static_cast<std::size_t>(width);
+    for (int rest = i, digit = 0; digit < width; ++digit, rest /= 10) {
+      list[--place] = static_cast<char>('0' + rest % 10);
+    }
   }
   return list;
 }
