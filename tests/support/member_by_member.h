@@ -59,7 +59,10 @@ inline std::string NormaliseTyped(std::string_view text) {
 // Each taken member followed by one space, then the trailing run of ASCII and
 // full-width spaces removed unless `trim` is off.
 inline std::string Join(const std::vector<std::string_view>& taken, bool trim = true) {
+  std::size_t size = 0;
+  for (const std::string_view member : taken) size += member.size() + 1;
   std::string text;
+  text.reserve(size);
   for (const std::string_view member : taken) {
     text += member;
     text += ' ';
@@ -143,8 +146,10 @@ inline std::string ListedDigitsOf(std::string_view condition) {
 inline std::string FilterByDigits(std::string_view list, std::string_view condition,
                                   TestedValues values, bool keep) {
   const std::string listed = ListedDigitsOf(condition);
+  const std::vector<std::string_view> members = Split(list, ' ');
   std::vector<std::string_view> taken;
-  for (const std::string_view member : Split(list, ' ')) {
+  taken.reserve(members.size());
+  for (const std::string_view member : members) {
     const std::string tested = values(member);
     bool matched = false;
     for (std::size_t e = 0; e < listed.size() && !matched; ++e) {
@@ -211,8 +216,10 @@ inline std::string FilterByTyped(std::string_view list, std::string_view typed, 
   const std::string typed_text = NormaliseTyped(typed);
   const std::string list_text = NormaliseTyped(list);
   const Entries entries = EntriesOf(typed_text);
+  const std::vector<std::string_view> members = Split(list_text, ' ');
   std::vector<std::string_view> taken;
-  for (const std::string_view member : Split(list_text, ' ')) {
+  taken.reserve(members.size());
+  for (const std::string_view member : members) {
     if (finds(member, entries) == keep) taken.push_back(member);
   }
   return Join(taken);
@@ -301,8 +308,10 @@ inline std::string KeepBoldGroup(std::string_view list, std::string_view group_t
   const std::string_view group = pieces[0];
   const std::string_view counts = pieces[1];
   const std::string list_text = NormaliseTyped(list);
+  const std::vector<std::string_view> members = Split(list_text, ' ');
   std::vector<std::string_view> taken;
-  for (const std::string_view member : Split(list_text, ' ')) {
+  taken.reserve(members.size());
+  for (const std::string_view member : members) {
     int hits = 0;
     for (const char entry : group) {
       if (entry < '0' || entry > '9') continue;
