@@ -17,6 +17,26 @@
 
 namespace shrink::test_support {
 
+// AddressSanitizer pads every block, shadows the heap and keeps freed
+// blocks in quarantine for a while: the same action holds several times
+// the memory there (a 100,000-line paste rose 14 MB plain, 71 MB under it).
+// A bound set for the plain build is scaled by this much.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SHRINK_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(SHRINK_TEST_UNDER_ASAN)
+inline constexpr long kSanitizerMemoryFactor = 8;
+#else
+inline constexpr long kSanitizerMemoryFactor = 1;
+#endif
+
+// `megabytes` for a plain build, scaled for a sanitized one.
+[[nodiscard]] constexpr long AllowedMegabytes(long megabytes) {
+  return megabytes * kSanitizerMemoryFactor;
+}
+
 class PeakMemory {
  public:
   PeakMemory()

@@ -25,6 +25,7 @@ using namespace Qt::StringLiterals;
 using shrink::gui::ControlText;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
+using shrink::test_support::AllowedMegabytes;
 using shrink::test_support::BoxName;
 using shrink::test_support::FormUser;
 using shrink::test_support::FullSet;
@@ -267,7 +268,7 @@ class HostileInputTest : public QObject {
     const long rise = memory.RiseMegabytes();
     qInfo("100,000 line breaks pasted and shown in %lld ms; memory rose %ld MB", clock.elapsed(),
           rise);
-    QVERIFY2(rise < 64, "memory rose 64 MB or more");
+    QVERIFY2(rise < AllowedMegabytes(64), "memory rose past the bound (64 MB in a plain build)");
     std::string read;
     for (int i = 0; i < 100'000; ++i) read += "\r\n";
     QCOMPARE(ControlText(Box(42)), "123" + read + "456");

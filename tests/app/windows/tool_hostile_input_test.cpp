@@ -20,6 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using shrink::gui::ControlText;
+using shrink::test_support::AllowedMegabytes;
 using shrink::test_support::BoxName;
 using shrink::test_support::FormUser;
 using shrink::test_support::HeldText;
@@ -246,7 +247,7 @@ class ToolHostileInputTest : public QObject {
         "100,000 line breaks: pasted and counted in %lld ms, intersected in %lld ms, extracted "
         "in %lld ms; memory rose %ld MB",
         pasted, intersected, extracted, rise);
-    QVERIFY2(rise < 64, "memory rose 64 MB or more");
+    QVERIFY2(rise < AllowedMegabytes(64), "memory rose past the bound (64 MB in a plain build)");
     QCOMPARE(ControlText(user_.Control("编辑框1")), "123" + std::string(100'000, ' ') + "456");
     QCOMPARE(user_.Text("标签1"), u"计：100001注"_s);
     QCOMPARE(user_.Text("编辑框3"), u"23 56"_s);

@@ -41,7 +41,7 @@ inline void PasteExpectingRefusal(QWidget* box, const QString& pasted) {
   const long rise = memory.RiseMegabytes();
   qInfo("%lld characters refused in %lld ms; memory rose %ld MB", pasted.size(), clock.elapsed(),
         rise);
-  QVERIFY2(rise < 32, "memory rose 32 MB or more");
+  QVERIFY2(rise < AllowedMegabytes(32), "memory rose past the bound (32 MB in a plain build)");
   QVERIFY2(catcher.WaitFor(1), "no message came");
   QCOMPARE(catcher.messages.size(), 1);
   QVERIFY(catcher.messages[0].startsWith(u"信息：|粘贴的内容过长，没有粘贴。"_s));
