@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "schemes/scheme.h"
+#include "tests/support/failing_disk.h"
 
 namespace shrink {
 namespace {
@@ -165,8 +166,11 @@ TEST(SaveSchemeFileTest, IntoAReadOnlyFolder) {
   const fs::path file = folder / "s.json";
   WriteFile(file, std::string(kEarlier));
   ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-  if (::access(folder.path().c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "running as root, which writes into a read-only folder all the same";
+  const test_support::WithoutPermissionOverride as_a_user;
+  if (const int probe = ::open((folder / "probe").c_str(), O_WRONLY | O_CREAT, 0644); probe >= 0) {
+    ::close(probe);
+    ::unlink((folder / "probe").c_str());
+    GTEST_SKIP() << "this process writes into a read-only folder all the same";
   }
   EXPECT_EQ(SaveRefusal(file, SmallScheme()), CannotSave(file, "Permission denied"));
   EXPECT_EQ(ReadAll(file), kEarlier);

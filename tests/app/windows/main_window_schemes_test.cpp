@@ -28,6 +28,7 @@
 #include "app/windows/main_window.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/scratch_settings.h"
@@ -38,12 +39,14 @@ using shrink::gui::RecentSchemes;
 using shrink::gui::SchemePrompts;
 using shrink::gui::SetControlText;
 using shrink::test_support::AllMainWindowBoxTexts;
+using shrink::test_support::FileSizeLimit;
 using shrink::test_support::FillEveryMainWindowBox;
 using shrink::test_support::MainWindowBox;
 using shrink::test_support::MainWindowBoxText;
 using shrink::test_support::MainWindowConditionBoxes;
 using shrink::test_support::MessageCatcher;
 using shrink::test_support::ScratchSettings;
+using shrink::test_support::WithoutPermissionOverride;
 
 // Condition boxes and their texts.
 using Conditions = std::map<int, QString>;
@@ -52,6 +55,11 @@ Q_DECLARE_METATYPE(Conditions)
 namespace {
 
 constexpr char kHeader[] = R"("format": "numshrink-scheme", "version": 1)";
+
+// A scheme saved before, which a failed save must leave byte for byte.
+const QByteArray kEarlierScheme =
+    R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆码": "9"}})"
+    "\n";
 
 QByteArray SchemeJson(const char* body) {
   return QByteArray("{") + kHeader + (*body != '\0' ? ", " : "") + body + "}";
@@ -409,23 +417,52 @@ class MainWindowSchemesTest : public QObject {
     QCOMPARE(folders_.back(), folder_->path());
   }
 
-  void aFailedSaveIsToldAndChangesNothing() {
-    shrink::gui::RememberScheme(QStringLiteral("/earlier.numshrink.json"));
-    FillEveryMainWindowBox(window_.get());
-    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
-    save_answer_ = folder_->filePath("no such folder/a.numshrink.json");
+  void aSaveIntoAMissingFolderIsToldAndChangesNothing() {
+    ExpectFailedSave(folder_->filePath("no such folder/a.numshrink.json"), {});
+  }
+
+  void aSaveIntoAReadOnlyFolderKeepsTheEarlierFile() {
+    const QString earlier = Write("a.numshrink.json", kEarlierScheme);
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+      const WithoutPermissionOverride as_a_user;
+      if (QFile probe(folder_->filePath("probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        RestoreFolder();
+        QSKIP("this process writes into a read-only folder all the same");
+      }
+      ExpectFailedSave(earlier, kEarlierScheme);
+    }
+    RestoreFolder();
+  }
+
+  // The scheme (some 20 kB) is larger than the room left: the write stops
+  // part-way.
+  void aSaveOntoAFullDiskKeepsTheEarlierFile() {
+    const QString earlier = Write("a.numshrink.json", kEarlierScheme);
+    const FileSizeLimit full_disk(4096);
+    QVERIFY(full_disk.Set());
+    ExpectFailedSave(earlier, kEarlierScheme);
+  }
+
+  // On Linux a file another program holds open does not stop the save: the
+  // new scheme takes its name, and the holder goes on reading the earlier
+  // file whole, never a half-written one.
+  void aSaveOverAFileHeldOpenLeavesTheHolderItsFile() {
+    const QString target = Write("a.numshrink.json", kEarlierScheme);
+    QFile held(target);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    SetControlText(Box(1), "5");
+    save_answer_ = target;
     MessageCatcher catcher;
 
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(catcher.messages.size(), 1);
-    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|")),
-             qPrintable(catcher.messages.front()));
-    QVERIFY2(catcher.messages.front().contains(QStringLiteral("a.numshrink.json")),
-             qPrintable(catcher.messages.front()));
-    QVERIFY(!QFileInfo::exists(save_answer_));
-    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
-    QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
+    QCOMPARE(catcher.messages, QStringList{});
+    QCOMPARE(held.readAll(), kEarlierScheme);
+    QCOMPARE(ReadJson(target)["last_three"].toObject()["定胆码"].toString(), QStringLiteral("5"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{"a.numshrink.json"});
+    QCOMPARE(RecentSchemes(), QStringList{target});
   }
 
   void recentMenuOpensAndForgetsGoneFiles() {
@@ -520,6 +557,41 @@ class MainWindowSchemesTest : public QObject {
   void Paste(int box, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
+  }
+
+  // Ctrl+S into `target` fails: one message names the file, and nothing
+  // changes, not the boxes, not the recent list, not the earlier file
+  // (`earlier`, or none when null); no other file appears beside it.
+  void ExpectFailedSave(const QString& target, const QByteArray& earlier) {
+    shrink::gui::RememberScheme(QStringLiteral("/earlier.numshrink.json"));
+    FillEveryMainWindowBox(window_.get());
+    SetControlText(Box(42), ControlText(Box(42)) + std::string(20'000, '7'));
+    const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
+    const QStringList files = QDir(QFileInfo(target).path()).entryList(QDir::Files);
+    save_answer_ = target;
+    MessageCatcher catcher;
+
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|无法保存方案文件")),
+             qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().contains(QFileInfo(target).fileName()),
+             qPrintable(catcher.messages.front()));
+    if (earlier.isNull()) {
+      QVERIFY(!QFileInfo::exists(target));
+    } else {
+      QFile file(target);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+    }
+    QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files), files);
+    QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
+    QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
+  }
+
+  void RestoreFolder() {
+    QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   QString Write(const char* name, const QByteArray& bytes) {
