@@ -4,10 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,7 +15,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 
 #include "app/toolkit/top_level_window.h"
@@ -33,6 +29,7 @@
 #include "tests/support/map_boxes.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/mouse_actions.h"
 #include "tools/extract_last_two.h"
 #include "tools/intersections.h"
 
@@ -40,7 +37,9 @@ namespace shrink::monkey {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test_support::DropFile;
 using test_support::HeldText;
+using test_support::MouseTarget;
 
 // The messages the program shows, by the start of their text.
 const QString kTitle = u"信息：|"_s;
@@ -101,12 +100,6 @@ void PlaceCaretWithKeys(QWidget* box, Caret caret) {
   }
 }
 
-// Where the mouse lands on a box: a multi-line box takes it in its viewport.
-QWidget* MouseTarget(QWidget* box) {
-  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->viewport();
-  return box;
-}
-
 // A menu entry's action as a click on it runs it: the menu closes first.
 void Choose(QMenu* menu, QAction* action) {
   menu->close();
@@ -127,17 +120,6 @@ QString RecentEntryPath(const QAction& entry) {
   text.remove(0, text.indexOf(u' ') + 1);
   text.replace(u"&&"_s, u"&"_s);
   return QDir::fromNativeSeparators(text);
-}
-
-// Drags one file from a file manager and drops it on `target`.
-void DropFile(QWidget* target, const QString& file) {
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(file)});
-  const QPoint pos(3, 3);
-  QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
 }
 
 }  // namespace
@@ -730,11 +712,7 @@ void Driver::OpenRecent(const Action& action) {
 }
 
 QMenu* Driver::RightClick(const QString& place) {
-  QWidget* target = MouseTarget(main_->findChild<QWidget*>(place));
-  const QPoint pos(3, 3);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-  QApplication::sendEvent(target, &event);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = test_support::RightClick(main_->findChild<QWidget*>(place));
   if (menu == nullptr) Fail("right-click", u"a right-click on "_s + place + u" shows no menu"_s);
   return menu;
 }

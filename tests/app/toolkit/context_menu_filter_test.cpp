@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,10 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/support/qt/mouse_actions.h"
+
 using shrink::gui::ContextMenuFilter;
+using shrink::test_support::RightClick;
 
 namespace {
 
@@ -26,15 +28,6 @@ QStringList ActionTexts(const QMenu& menu) {
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   return texts;
-}
-
-// Right-clicks `widget` (a multi-line box in its viewport, where the mouse lands).
-void RightClick(QWidget* widget) {
-  QWidget* target = widget;
-  if (auto* area = qobject_cast<QPlainTextEdit*>(widget)) target = area->viewport();
-  const QPoint pos(5, 5);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-  QApplication::sendEvent(target, &event);
 }
 
 }  // namespace

@@ -4,22 +4,16 @@
 // what a load wrote into a box.
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +25,7 @@
 #include "tests/support/failing_disk.h"
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::ControlText;
@@ -39,12 +34,15 @@ using shrink::gui::RecentSchemes;
 using shrink::gui::SchemePrompts;
 using shrink::gui::SetControlText;
 using shrink::test_support::AllMainWindowBoxTexts;
+using shrink::test_support::DropFile;
 using shrink::test_support::FileSizeLimit;
 using shrink::test_support::FillEveryMainWindowBox;
 using shrink::test_support::MainWindowBox;
 using shrink::test_support::MainWindowBoxText;
 using shrink::test_support::MainWindowConditionBoxes;
 using shrink::test_support::MessageCatcher;
+using shrink::test_support::MouseTarget;
+using shrink::test_support::RightClick;
 using shrink::test_support::ScratchSettings;
 using shrink::test_support::WithoutPermissionOverride;
 
@@ -71,39 +69,11 @@ QJsonObject ReadJson(const QString& file) {
   return QJsonDocument::fromJson(read.readAll()).object();
 }
 
-// Where a right-click or a drop on `box` lands: a multi-line box takes the
-// mouse in its viewport.
-QWidget* MouseTarget(QWidget* box) {
-  if (auto* area = qobject_cast<QPlainTextEdit*>(box)) return area->viewport();
-  return box;
-}
-
-// The menu a right-click on `widget` shows; the caller closes it.
-QMenu* RightClick(QWidget* widget) {
-  QWidget* target = MouseTarget(widget);
-  const QPoint pos(3, 3);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-  QApplication::sendEvent(target, &event);
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 QMenu* Submenu(const QMenu& menu, const QString& title) {
   for (const QAction* action : menu.actions()) {
     if (action->menu() != nullptr && action->text() == title) return action->menu();
   }
   return nullptr;
-}
-
-// Drags one file from a file manager onto `target` and drops it there.
-void DropFile(QWidget* target, const QString& file) {
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(file)});
-  data.setText(QUrl::fromLocalFile(file).toString());
-  const QPoint pos(3, 3);
-  QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDropEvent drop(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,6 +22,7 @@
 #include "filters/two/last_two_run.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::ControlKind;
@@ -35,6 +34,7 @@ using shrink::test_support::BoxName;
 using shrink::test_support::ControlsBeyondTheTable;
 using shrink::test_support::FormUser;
 using shrink::test_support::FullSet;
+using shrink::test_support::RightClick;
 using shrink::test_support::RowMismatch;
 using shrink::test_support::ScratchSettings;
 
@@ -469,13 +469,7 @@ class MainWindowTest : public QObject {
   void rightClickMenus() {
     QFETCH(QByteArray, clicked);
     QFETCH(bool, editActions);
-    QWidget* target = user_.Control(clicked);
-    if (auto* area = qobject_cast<QPlainTextEdit*>(target)) target = area->viewport();
-    const QPoint pos(4, 4);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &event);
-
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = RightClick(user_.Control(clicked));
     QVERIFY(menu != nullptr);
     QStringList shown;
     for (const QAction* action : menu->actions()) {
@@ -543,11 +537,7 @@ class MainWindowTest : public QObject {
 
   void menuOpensTheRightClickedPanelsWindow() {
     user_.Control("编辑框1")->setFocus();
-    const QPoint pos(4, 4);
-    QWidget* target = qobject_cast<QPlainTextEdit*>(user_.Control("编辑框29"))->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = RightClick(user_.Control("编辑框29"));
     QVERIFY(menu != nullptr);
     menu->actions().at(menu->actions().size() - 4)->trigger();
     menu->close();
