@@ -36,9 +36,10 @@ struct Options {
   std::optional<int> min;
   std::optional<int> max;
   bool two = false;
-  std::string base;     // three-two, extract
-  std::string twos;     // three-two
-  std::string save_to;  // save
+  bool histogram = false;  // tolerant
+  std::string base;        // three-two, extract
+  std::string twos;        // three-two
+  std::string save_to;     // save
 };
 
 // A list option takes one value each time it is given, so that it never
@@ -134,9 +135,13 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddSetOptions(tolerant, options);
   AddPanelOption(tolerant, options);
   AddToleranceOptions(tolerant, options);
+  tolerant->add_flag("--histogram", options.histogram,
+                     "After the count, the histogram the statistics window shows beside the "
+                     "run: the numbers that pass every unticked condition by how many ticked ones "
+                     "they fail (every filled condition when nothing is ticked)");
   commands.emplace_back(tolerant, [&options](InputFiles& inputs) {
     return TolerantCommand(GatherPanelConditions(options.conditions, inputs),
-                           options.conditions.ticks, options.min, options.max);
+                           options.conditions.ticks, options.min, options.max, options.histogram);
   });
 
   CLI::App* stats = app.add_subcommand(

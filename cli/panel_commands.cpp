@@ -5,6 +5,7 @@
 #include <map>
 
 #include "analysis/condition_analysis.h"
+#include "analysis/tolerance_histogram.h"
 #include "cli/cli_error.h"
 #include "cli/result_lines.h"
 #include "cli/shown_boxes.h"
@@ -38,6 +39,16 @@ std::optional<int> MemberValue(std::string_view number, int width) {
   return value;
 }
 
+// An empty line, the header, then for each number of failed conditions a
+// line of it and its count, tab-separated.
+std::string HistogramLines(const std::vector<std::size_t>& histogram) {
+  std::string out = "\n错误数\t注数\n";
+  for (std::size_t failed = 0; failed < histogram.size(); ++failed) {
+    out += std::to_string(failed) + "\t" + std::to_string(histogram[failed]) + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string RunCommand(const PanelConditions& conditions) {
@@ -57,12 +68,14 @@ std::string RunCommand(const PanelConditions& conditions) {
 
 std::string TolerantCommand(const PanelConditions& conditions,
                             const std::vector<std::string>& ticks, std::optional<int> min,
-                            std::optional<int> max) {
+                            std::optional<int> max, bool histogram) {
   const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
   const ToleranceSettings settings =
       ChooseTolerance(filled, ticks, min, max, conditions.scheme_tolerance);
   const FailMasks masks = BuildFailMasks(conditions.panel->width, filled);
-  return ResultLines(TolerantRun(masks, filled, settings), CountLabel);
+  std::string out = ResultLines(TolerantRun(masks, filled, settings), CountLabel);
+  if (histogram) out += HistogramLines(ToleranceHistogram(masks, filled, settings));
+  return out;
 }
 
 std::string StatsCommand(const PanelConditions& conditions) {
@@ -74,11 +87,7 @@ std::string StatsCommand(const PanelConditions& conditions) {
     out += std::string(counts.key) + "\t" + std::to_string(counts.alone) + "\t" +
            std::to_string(counts.in_order) + "\t" + std::to_string(counts.only) + "\n";
   }
-  out += "\n错误数\t注数\n";
-  for (std::size_t failed = 0; failed < statistics.histogram.size(); ++failed) {
-    out += std::to_string(failed) + "\t" + std::to_string(statistics.histogram[failed]) + "\n";
-  }
-  return out;
+  return out + HistogramLines(statistics.histogram);
 }
 
 std::string CheckCommand(const PanelConditions& conditions,

@@ -17,10 +17,12 @@ namespace shrink::cli {
 
 // The tolerant run (容错): its result and "计N注", a line each. Settings not
 // given come from the scheme, else every filled condition is ticked with
-// min 0 and max 1.
+// min 0 and max 1. With `histogram`, then the histogram the statistics
+// window shows beside the run (ToleranceHistogram), as StatsCommand prints one.
 [[nodiscard]] std::string TolerantCommand(const PanelConditions& conditions,
                                           const std::vector<std::string>& ticks,
-                                          std::optional<int> min, std::optional<int> max);
+                                          std::optional<int> min, std::optional<int> max,
+                                          bool histogram);
 
 // The statistics, tab-separated: per filled condition its 单独排除, 顺序排除 and
 // 唯一排除, then for each number of failed conditions the members failing

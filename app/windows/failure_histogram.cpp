@@ -13,18 +13,20 @@ FailureHistogram::FailureHistogram(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void FailureHistogram::Show(std::span<const std::size_t> histogram, int first, int last) {
+void FailureHistogram::Show(std::span<const std::size_t> histogram, int first, int last,
+                            const QString& caption) {
   const std::vector<std::size_t> counts(histogram.begin(), histogram.end());
-  if (counts == counts_ && first == first_ && last == last_) return;
+  if (counts == counts_ && first == first_ && last == last_ && caption == caption_) return;
   counts_ = counts;
   first_ = first;
   last_ = last;
+  caption_ = caption;
   // A screen reader reads the chart as its counts.
   QStringList bars;
   for (std::size_t f = 0; f < counts_.size(); ++f) {
     bars << QStringLiteral("错%1个：%2注").arg(f).arg(counts_[f]);
   }
-  setAccessibleDescription(bars.join(QStringLiteral("；")));
+  setAccessibleDescription(caption_ + QStringLiteral("：") + bars.join(QStringLiteral("；")));
   update();
 }
 
@@ -95,7 +97,7 @@ void FailureHistogram::paintEvent(QPaintEvent* /*event*/) {
   painter.drawLine(QPointF(inside.left(), baseline + 0.5), QPointF(inside.right(), baseline + 0.5));
   painter.setPen(colours.color(QPalette::Text));
   painter.drawText(QRect(inside.left(), baseline + em + em / 4, inside.width(), em),
-                   Qt::AlignCenter, QStringLiteral("错几个条件"));
+                   Qt::AlignCenter, metrics.elidedText(caption_, Qt::ElideRight, inside.width()));
 }
 
 }  // namespace shrink::gui

@@ -1,8 +1,10 @@
 // The histogram of failures of 条件统计与容错, painted as a bar chart: one bar
 // per number of failed conditions f = 0, 1, ..., its count written above it,
-// and the bars the tolerance allows in the highlight colour.
+// the bars the tolerance allows in the highlight colour, and under the axis
+// a caption saying which conditions the bars count.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <span>
@@ -18,13 +20,15 @@ class FailureHistogram : public QWidget {
  public:
   explicit FailureHistogram(QWidget* parent);
 
-  // Shows bar f with height histogram[f] and marks the bars from `first` to
-  // `last`; none when first > last.
-  void Show(std::span<const std::size_t> histogram, int first, int last);
+  // Shows bar f with height histogram[f], marks the bars from `first` to
+  // `last` (none when first > last) and writes `caption` under the axis. A
+  // screen reader reads the caption and the count of each bar.
+  void Show(std::span<const std::size_t> histogram, int first, int last, const QString& caption);
 
   // What the chart shows: the count of each bar, and whether bar f is marked.
   [[nodiscard]] const std::vector<std::size_t>& Counts() const { return counts_; }
   [[nodiscard]] bool IsMarked(int f) const { return first_ <= f && f <= last_; }
+  [[nodiscard]] const QString& Caption() const { return caption_; }
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override;
@@ -36,6 +40,7 @@ class FailureHistogram : public QWidget {
   std::vector<std::size_t> counts_;
   int first_ = 1;
   int last_ = 0;
+  QString caption_;
 };
 
 }  // namespace shrink::gui

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/tolerance_histogram.h"
 #include "app/toolkit/box_actions.h"
 #include "app/toolkit/clipboard.h"
 #include "app/toolkit/control_text.h"
@@ -269,10 +270,14 @@ void StatisticsWindow::ShowTolerantRun() {
   // Rewriting the same text would lose the user's selection in the box.
   if (ControlText(result_) != result) SetControlText(result_, result);
   SetControlText(count_, shrink::CountLabel(result));
+  const std::vector<std::size_t> histogram =
+      shrink::ToleranceHistogram(verdicts_.Masks(), verdicts_.Filled(), settings);
   if (settings.ticked.empty()) {
-    histogram_->Show(statistics_.histogram, 1, 0);
+    histogram_->Show(histogram, 1, 0, QStringLiteral("错几个条件"));
   } else {
-    histogram_->Show(statistics_.histogram, settings.min, settings.max);
+    // Only the numbers the unticked conditions keep: the marked bars are the result.
+    histogram_->Show(histogram, settings.min, settings.max,
+                     QStringLiteral("勾选的条件错几个（其余条件全对）"));
   }
 }
 

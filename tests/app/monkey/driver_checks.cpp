@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/tolerance_histogram.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/main_window.h"
@@ -224,17 +225,26 @@ void Driver::CheckStatistics(WindowId window, QWidget* widget) {
                                       u"\n  expected\n    "_s + due_rows.join(u"\n    "_s));
   }
   // The bars of the histogram, those within min and max marked when any
-  // condition is ticked.
+  // condition is ticked; the marked bars hold the tolerant result.
   const auto* histogram = widget->findChild<gui::FailureHistogram*>();
+  const std::vector<std::size_t> due_histogram = ToleranceHistogram(masks, filled, shown);
   bool marks = true;
-  for (int f = 0; f < static_cast<int>(statistics.histogram.size()); ++f) {
-    marks = marks && histogram->IsMarked(f) == (ticked > 0 && shown.min <= f && f <= shown.max);
+  std::size_t marked = 0;
+  for (int f = 0; f < static_cast<int>(due_histogram.size()); ++f) {
+    const bool due_mark = ticked > 0 && shown.min <= f && f <= shown.max;
+    marks = marks && histogram->IsMarked(f) == due_mark;
+    if (due_mark) marked += due_histogram[static_cast<std::size_t>(f)];
   }
-  if (histogram->Counts() != statistics.histogram || !marks) {
+  if (ticked > 0 && ExpectedCountLabel("计", result) != QStringLiteral("计%1注").arg(marked)) {
+    Fail("histogram of " + name, QStringLiteral("the marked bars hold %1 numbers beside %2")
+                                     .arg(marked)
+                                     .arg(ExpectedCountLabel("计", result)));
+  }
+  if (histogram->Counts() != due_histogram || !marks) {
     QStringList bars;
     for (const std::size_t count : histogram->Counts()) bars << QString::number(count);
     QStringList due_bars;
-    for (const std::size_t count : statistics.histogram) due_bars << QString::number(count);
+    for (const std::size_t count : due_histogram) due_bars << QString::number(count);
     Fail("histogram of " + name, u"the histogram shows "_s + bars.join(u' ') + u", expected "_s +
                                      due_bars.join(u' ') +
                                      (marks ? u""_s : u" (bars marked wrongly)"_s));

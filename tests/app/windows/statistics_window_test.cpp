@@ -170,28 +170,34 @@ class StatisticsWindowTest : public QObject {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("opening");
+    QTest::addColumn<QList<qulonglong>>("histogram");
     QTest::addColumn<QList<int>>("marked");
+    // Nothing ticked, or everything: the members by how many of the two they
+    // fail. 杀百位 alone: the 271 members holding a 1, of which 19 start with 0.
+    const QList<qulonglong> both{252, 667, 81};
+    const QList<qulonglong> hundreds{252, 19};
     QTest::newRow("nothing ticked")
         << QStringList{} << 0 << 0 << "计252注"
-        << "100 101 102 103 104 105 106 107 108 109 110 " << QList<int>{};
-    QTest::newRow("杀百位 ticked, none may fail") << QStringList{"杀百位"} << 0 << 0 << "计252注"
-                                                  << "100 101 102 103 " << QList<int>{0};
+        << "100 101 102 103 104 105 106 107 108 109 110 " << both << QList<int>{};
+    QTest::newRow("杀百位 ticked, none may fail")
+        << QStringList{"杀百位"} << 0 << 0 << "计252注"
+        << "100 101 102 103 " << hundreds << QList<int>{0};
     QTest::newRow("杀百位 ticked, up to one may fail")
         << QStringList{"杀百位"} << 0 << 1 << "计271注"
-        << "001 010 011 012 013 014 015 016 " << QList<int>{0, 1};
+        << "001 010 011 012 013 014 015 016 " << hundreds << QList<int>{0, 1};
     QTest::newRow("杀百位 must fail")
         << QStringList{"杀百位"} << 1 << 1 << "计19注"
-        << "001 010 011 012 013 014 015 016 017 018 019 021 031 041 051 061 071 081 091"
+        << "001 010 011 012 013 014 015 016 017 018 019 021 031 041 051 061 071 081 091" << hundreds
         << QList<int>{1};
     QTest::newRow("both ticked, both fail")
         << QStringList{"定胆码", "杀百位"} << 2 << 2 << "计81注"
-        << "000 002 003 004 005 006 007 008 009 020 " << QList<int>{2};
+        << "000 002 003 004 005 006 007 008 009 020 " << both << QList<int>{2};
     QTest::newRow("both ticked, one or two fail")
         << QStringList{"定胆码", "杀百位"} << 1 << 2 << "计748注"
-        << "000 001 002 003 " << QList<int>{1, 2};
+        << "000 001 002 003 " << both << QList<int>{1, 2};
     QTest::newRow("both ticked, any may fail")
         << QStringList{"定胆码", "杀百位"} << 0 << 2 << "计1000注"
-        << "000 001 002 003 " << QList<int>{0, 1, 2};
+        << "000 001 002 003 " << both << QList<int>{0, 1, 2};
   }
   void tolerance() {
     QFETCH(QStringList, ticked);
@@ -199,6 +205,7 @@ class StatisticsWindowTest : public QObject {
     QFETCH(int, maximum);
     QFETCH(QString, count);
     QFETCH(QString, opening);
+    QFETCH(QList<qulonglong>, histogram);
     QFETCH(QList<int>, marked);
     Fill(main_.get(), {{1, "1"}, {4, "0"}});
     Open(3);
@@ -210,10 +217,31 @@ class StatisticsWindowTest : public QObject {
     QVERIFY2(ControlText(Result()).starts_with(opening.toStdString()),
              ControlText(Result()).c_str());
     QVERIFY(!ControlText(Result()).ends_with(' '));
-    QCOMPARE(BarHeights(window_.get()), (QList<qulonglong>{252, 667, 81}));
+    QCOMPARE(BarHeights(window_.get()), histogram);
     QCOMPARE(MarkedBars(window_.get()), marked);
+    const QString caption = ticked.isEmpty() ? QStringLiteral("错几个条件")
+                                             : QStringLiteral("勾选的条件错几个（其余条件全对）");
+    QCOMPARE(Histogram(window_.get())->Caption(), caption);
+    QStringList bars;
+    for (qsizetype f = 0; f < histogram.size(); ++f) {
+      bars << QStringLiteral("错%1个：%2注").arg(f).arg(histogram[f]);
+    }
     QCOMPARE(Histogram(window_.get())->accessibleDescription(),
-             QStringLiteral("错0个：252注；错1个：667注；错2个：81注"));
+             caption + QStringLiteral("：") + bars.join(QStringLiteral("；")));
+  }
+
+  // With 定胆码 and the bold group ticked, 0 to 1 allowed, the highlighted
+  // bars are the numbers the result holds, whatever 杀百位 does to the others.
+  void markedBarsAddUpToTheCount() {
+    Fill(main_.get(), {{1, "1"}, {4, "0"}, {35, "1=2"}});
+    Open(3);
+    Tick(0);
+    Tick(2);
+    Maximum()->setValue(1);
+
+    QCOMPARE(BarHeights(window_.get()), (QList<qulonglong>{26, 226, 648}));
+    QCOMPARE(MarkedBars(window_.get()), (QList<int>{0, 1}));
+    QCOMPARE(Named<QLabel>(window_.get(), "容错结果的注数")->text(), QStringLiteral("计252注"));
   }
 
   void boundsFollowTheTicks() {
