@@ -157,6 +157,11 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   }
 }
 
+MainWindow::~MainWindow() {
+  // Deleted without a close event: their close filters, which write here, stay quiet.
+  for (const QPointer<StatisticsWindow>& window : statistics_) delete window;
+}
+
 bool MainWindow::OpenScheme(const QString& file) {
   Scheme scheme;
   try {

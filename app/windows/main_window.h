@@ -35,6 +35,9 @@ class MainWindow : public QWidget {
   // Builds the form of main_window_form.h in the program's themed look. The
   // caller shows it (ShowCentred). `prompts` asks for the paths of schemes.
   explicit MainWindow(SchemePrompts prompts = FileDialogPrompts(), QWidget* parent = nullptr);
+  // The statistics windows go with it: they follow its boxes and report to
+  // it when they close.
+  ~MainWindow() override;
 
   // Loads the scheme file into the condition boxes of each panel it holds;
   // the other boxes stay as they are. A file the engine refuses changes

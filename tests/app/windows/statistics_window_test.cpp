@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -503,6 +504,33 @@ class StatisticsWindowTest : public QObject {
     QVERIFY(tooltip.toPlainText().startsWith("000\n001\n002\n"));
     QVERIFY(tooltip.toPlainText().endsWith("…\n（只显示开头 2000 个字符）"));
     QVERIFY(tooltip.toPlainText().size() < 2100);
+  }
+
+  // Both statistics windows open, the main window deleted without being
+  // closed first: they go with it, and nothing is left that reports to it.
+  void theWindowsGoWithTheMainWindow() {
+    auto main = std::make_unique<MainWindow>();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    QList<QPointer<StatisticsWindow>> opened;
+    for (const int box : {1, 19}) {
+      main->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(main.get()));
+      Box(main.get(), box)->setFocus();
+      QTest::keyClick(Box(main.get(), box), Qt::Key_T, Qt::ControlModifier);
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* statistics = qobject_cast<StatisticsWindow*>(window);
+        if (statistics != nullptr && !opened.contains(statistics)) opened << statistics;
+      }
+    }
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0]->windowTitle(), QStringLiteral("后三条件统计与容错"));
+    QCOMPARE(opened[1]->windowTitle(), QStringLiteral("后二条件统计与容错"));
+
+    main.reset();
+
+    QVERIFY(opened[0].isNull());
+    QVERIFY(opened[1].isNull());
   }
 
   void windowItself_data() {
