@@ -16,6 +16,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/toolkit/close_filter.h"
@@ -163,6 +164,15 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::OpenScheme(const QString& file) {
+  // A FIFO or a device would hold the window until something writes to it.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(FilePath(file), error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    const QString text =
+        QStringLiteral("无法读取方案文件 “%1”：不是普通文件").arg(QDir::toNativeSeparators(file));
+    ShowMessage(this, kMessageTitle, text.toStdString());
+    return false;
+  }
   Scheme scheme;
   try {
     scheme = LoadSchemeFile(FilePath(file));

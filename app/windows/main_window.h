@@ -40,8 +40,9 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // Loads the scheme file into the condition boxes of each panel it holds;
-  // the other boxes stay as they are. A file the engine refuses changes
-  // nothing and its message is shown over the window. True when loaded.
+  // the other boxes stay as they are. A file the engine refuses, or anything
+  // but a regular file (a FIFO, a device), changes nothing and its message is
+  // shown over the window. True when loaded.
   bool OpenScheme(const QString& file);
 
  protected:

@@ -2,6 +2,10 @@
 // Ctrl+O through the same code the file dialogs use, from the recent list,
 // by a drop on the window; a refused file changes nothing; Ctrl+Z takes back
 // what a load wrote into a box.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -14,9 +18,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/toolkit/control_text.h"
 #include "app/windows/main_window.h"
@@ -478,6 +484,48 @@ class MainWindowSchemesTest : public QObject {
     QMenu* recent = Submenu(*RightClick(FindWidget("分组框2")), QStringLiteral("最近方案"));
     QVERIFY(recent != nullptr);
     QVERIFY(!recent->isEnabled());
+  }
+
+  // Opening a FIFO would wait for a writer. A writer comes within two
+  // seconds with a scheme, so a window that waited fails the test instead of
+  // hanging it; the window refuses the FIFO without reading it.
+  void aFifoOrADeviceIsRefusedUnread_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("a FIFO") << true << QString();
+    QTest::newRow("a character device") << false << QStringLiteral("/dev/null");
+  }
+  void aFifoOrADeviceIsRefusedUnread() {
+    QFETCH(bool, fifo);
+    QFETCH(QString, device);
+    const QString file = fifo ? folder_->filePath("pipe.numshrink.json") : device;
+    if (fifo) QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    std::thread writer;
+    if (fifo) {
+      writer = std::thread([path = QFile::encodeName(file)] {
+        const QByteArray scheme = SchemeJson(R"("last_three": {"定胆码": "5"})");
+        for (int tries = 0; tries < 200; ++tries) {
+          // Only succeeds once a reader has the FIFO open.
+          const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) {
+            (void)!::write(fd, scheme.constData(), static_cast<std::size_t>(scheme.size()));
+            ::close(fd);
+            return;
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+      });
+    }
+    SetControlText(Box(1), "1");
+    MessageCatcher catcher;
+
+    const bool opened = window_->OpenScheme(file);
+    if (writer.joinable()) writer.join();
+
+    QVERIFY(!opened);
+    QCOMPARE(catcher.messages, QStringList{"信息：|无法读取方案文件 “" + file + "”：不是普通文件"});
+    QCOMPARE(Text(1), QStringLiteral("1"));
+    QCOMPARE(RecentSchemes(), QStringList());
   }
 
   void dropOpensASchemeFile_data() {
