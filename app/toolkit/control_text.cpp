@@ -104,6 +104,8 @@ void SetControlText(QWidget* control, std::string_view text) {
   }
   if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(FromEngine(text));
+    // The name replaces the text for a screen reader; the description follows it.
+    if (!label->accessibleName().isEmpty()) label->setAccessibleDescription(label->text());
     return;
   }
   const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -20,7 +20,9 @@ namespace shrink::gui {
 // Shows `text` in the control. Writing an edit box raises its textChanged
 // signal exactly once, even when the text does not change, so a window that
 // counts a box's text as it changes sees every write. Writing a box clears
-// its undo history, as replacing the whole text does in any editor.
+// its undo history, as replacing the whole text does in any editor. A label
+// with an accessible name of its own ("容错结果的注数") gets the text as its
+// accessible description too, so a screen reader still hears the figure.
 void SetControlText(QWidget* control, std::string_view text);
 
 }  // namespace shrink::gui

@@ -282,7 +282,8 @@ void StatisticsWindow::ShowTolerantRun() {
 }
 
 void StatisticsWindow::ShowCheck() {
-  answer_->setText(CheckAnswer(check_->text(), verdicts_.Masks(), verdicts_.Filled()));
+  SetControlText(answer_,
+                 CheckAnswer(check_->text(), verdicts_.Masks(), verdicts_.Filled()).toStdString());
 }
 
 void StatisticsWindow::CopyResult() { PutOnClipboard(ControlText(result_)); }

@@ -16,6 +16,7 @@
 #include "app/windows/intersect_window_forms.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/spoken_labels.h"
 
 using shrink::gui::ControlRow;
 using shrink::gui::SetControlText;
@@ -177,6 +178,7 @@ class IntersectWindowsTest : public QObject {
 
     QCOMPARE(user_.Text("编辑框5"), result);
     QCOMPARE(user_.Text("标签1"), count);
+    QCOMPARE(shrink::test_support::UnheardLabels(window_.get()), QStringList());
   }
 
   void eachIntersectionStartsAfresh() {

@@ -5,6 +5,8 @@
 #include "app/windows/statistics_window.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include "app/windows/main_window.h"
 #include "filters/panels.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/spoken_labels.h"
 
 using shrink::ToleranceSettings;
 using shrink::gui::ControlText;
@@ -504,6 +507,25 @@ class StatisticsWindowTest : public QObject {
     QVERIFY(tooltip.toPlainText().startsWith("000\n001\n002\n"));
     QVERIFY(tooltip.toPlainText().endsWith("…\n（只显示开头 2000 个字符）"));
     QVERIFY(tooltip.toPlainText().size() < 2100);
+  }
+
+  // The count and the 查号 answer carry names of their own; a screen reader
+  // hears the figures all the same, as it hears every other label.
+  void labelsShowingAFigureAreHeard() {
+    Fill(main_.get(), {{1, "1"}, {4, "0"}});
+    Open(3);
+    QTest::keyClicks(Named<QLineEdit>(window_.get(), "查号"), "123");
+
+    for (const char* name : {"容错结果的注数", "查号结果"}) {
+      QLabel* label = Named<QLabel>(window_.get(), name);
+      QVERIFY(!label->text().isEmpty());
+      QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+      QCOMPARE(heard->text(QAccessible::Name), QString::fromUtf8(name));
+      QCOMPARE(heard->text(QAccessible::Description), label->text());
+    }
+    QCOMPARE(Named<QLabel>(window_.get(), "容错结果的注数")->accessibleDescription(),
+             QStringLiteral("计252注"));
+    QCOMPARE(shrink::test_support::UnheardLabels(window_.get()), QStringList());
   }
 
   // Both statistics windows open, the main window deleted without being

@@ -16,6 +16,7 @@
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/spoken_labels.h"
 
 using shrink::gui::kThreeTwoToolForm;
 using shrink::gui::SetControlText;
@@ -115,6 +116,7 @@ class ThreeTwoToolWindowTest : public QObject {
 
     QCOMPARE(user_.Text("编辑框3"), result);
     QCOMPARE(user_.Text("标签3"), count);
+    QCOMPARE(shrink::test_support::UnheardLabels(window_.get()), QStringList());
   }
 
   void extract_data() {
