@@ -251,10 +251,9 @@ ToleranceSettings MainWindow::PanelTolerance(std::size_t panel) const {
 }
 
 void MainWindow::SaveScheme() {
-  const QString proposed =
-      current_scheme_.isEmpty()
-          ? QDir(SchemeFolder()).filePath(QStringLiteral("方案") + kSchemeSuffix)
-          : current_scheme_;
+  const QString name = current_scheme_.isEmpty() ? QStringLiteral("方案") + kSchemeSuffix
+                                                 : QFileInfo(current_scheme_).fileName();
+  const QString proposed = QDir(SchemeFolder()).filePath(name);
   const QString file = prompts_.save_path(this, proposed);
   if (file.isEmpty()) return;
   Scheme scheme;
@@ -291,9 +290,16 @@ void MainWindow::OpenRecentScheme(const QString& file) {
 }
 
 QString MainWindow::SchemeFolder() const {
-  if (!current_scheme_.isEmpty()) return QFileInfo(current_scheme_).absolutePath();
-  const QStringList recent = RecentSchemes();
-  if (!recent.isEmpty()) return QFileInfo(recent.front()).absolutePath();
+  QString last = current_scheme_;
+  if (last.isEmpty()) {
+    const QStringList recent = RecentSchemes();
+    if (!recent.isEmpty()) last = recent.front();
+  }
+  // A folder deleted since is no place to start: the dialog would open
+  // elsewhere with the folder's name left in the file name.
+  if (!last.isEmpty() && QFileInfo(QFileInfo(last).absolutePath()).isDir()) {
+    return QFileInfo(last).absolutePath();
+  }
   return QDir::homePath();
 }
 

@@ -72,7 +72,8 @@ class MainWindow : public QWidget {
   void AskAndOpenScheme();
   // A file of the recent list; one that has gone leaves the list, with a message.
   void OpenRecentScheme(const QString& file);
-  // The folder the file dialogs start in.
+  // The folder the file dialogs start in: that of the scheme last saved or
+  // opened here, else of the newest recent one, while it exists; else home.
   [[nodiscard]] QString SchemeFolder() const;
   // The actions of panel `panel` at the foot of its right-click menus.
   void AddPanelActions(QMenu* menu, std::size_t panel);

@@ -1,6 +1,7 @@
 #include "app/windows/scheme_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace shrink::gui {
@@ -14,7 +15,11 @@ QString AskSavePath(QWidget* window, const QString& proposed) {
       {QStringLiteral("缩水方案 (*%1)").arg(kSchemeSuffix), QStringLiteral("JSON (*.json)")});
   // Without the leading dot: the dialog puts one before it.
   dialog.setDefaultSuffix(kSchemeSuffix.mid(1));
-  dialog.selectFile(proposed);
+  // The folder and the bare name apart: a path given whole lands in the
+  // name box when the dialog cannot open its folder.
+  const QFileInfo proposal(proposed);
+  dialog.setDirectory(proposal.absolutePath());
+  dialog.selectFile(proposal.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }

@@ -393,6 +393,38 @@ class MainWindowSchemesTest : public QObject {
     QCOMPARE(folders_.back(), folder_->path());
   }
 
+  // The folder of the last scheme is proposed while it exists; once it has
+  // gone, the home folder with the bare file name.
+  void aFolderThatHasGoneIsNotProposed() {
+    QVERIFY(QDir(folder_->path()).mkdir("gone"));
+    save_answer_ = folder_->filePath("gone/mine.numshrink.json");
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(save_answer_));
+    save_answer_.clear();
+    QVERIFY(QDir(folder_->filePath("gone")).removeRecursively());
+
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(proposed_.back(), QDir::home().filePath("mine.numshrink.json"));
+    QCOMPARE(folders_.back(), QDir::homePath());
+
+    // A new window, with only the recent list to go by.
+    MainWindow another(SchemePrompts{[this](QWidget*, const QString& proposed) {
+                                       proposed_ << proposed;
+                                       return QString();
+                                     },
+                                     [this](QWidget*, const QString& folder) {
+                                       folders_ << folder;
+                                       return QString();
+                                     }});
+    another.show();
+    QVERIFY(QTest::qWaitForWindowActive(&another));
+    QTest::keyClick(&another, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&another, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(proposed_.back(), QDir::home().filePath("方案.numshrink.json"));
+    QCOMPARE(folders_.back(), QDir::homePath());
+  }
+
   void aSaveIntoAMissingFolderIsToldAndChangesNothing() {
     ExpectFailedSave(folder_->filePath("no such folder/a.numshrink.json"), {});
   }
