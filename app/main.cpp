@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/toolkit/program_icon.h"
+#include "app/toolkit/qt_translations.h"
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/main_window.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("numshrink"));
   QApplication::setDesktopFileName(QStringLiteral("numshrink"));
   QApplication::setWindowIcon(shrink::gui::ProgramIcon());
+  // Without them Qt's own texts stay in English; the program works all the same.
+  shrink::gui::InstallQtTranslations();
 
   // Qt's own options (-platform, ...) are gone from the arguments by now.
   QCommandLineParser parser;

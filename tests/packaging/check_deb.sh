@@ -19,7 +19,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 # Each name must stand as a whole alternative or dependency, not as part of a longer name.
 depends=$(field Depends)
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-wqy-microhei; do
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+  qt6-translations-l10n fonts-wqy-microhei; do
   if grep -Eq "(^|[,|] *)${dep//+/\\+}( |,|$)" <<<"$depends"; then
     pass "depends on $dep"
   else
