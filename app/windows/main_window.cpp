@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -29,6 +31,7 @@
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_counts.h"
 #include "app/windows/form_boxes.h"
+#include "app/windows/help_windows.h"
 #include "app/windows/intersect_windows.h"
 #include "app/windows/main_window_form.h"
 #include "app/windows/panel_texts.h"
@@ -57,6 +60,9 @@ const QString kResultBoxTip =
     QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案");
 
 QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
+
+// The child that holds the form, below the menu bar.
+const QString kFormName = QStringLiteral("窗体");
 
 // The keyboard walks each panel in the order its run applies the boxes, then
 // through its result, buttons and count; the tool buttons come last.
@@ -105,9 +111,10 @@ std::filesystem::path FilePath(const QString& file) {
 MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
     : QWidget(parent), prompts_(std::move(prompts)) {
   EnableThemedLook();
-  BuildForm(this, kMainWindowForm);
+  auto* form = new QWidget(this);
+  form->setObjectName(kFormName);
+  BuildForm(form, kMainWindowForm);
   SetTabOrder(this, TabOrder());
-  SetUpFixedWindow(this, kMainWindowFrame);
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
 
@@ -116,6 +123,21 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"),
                              QKeySequence(Qt::CTRL | Qt::Key_O));
   open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
+
+  // The form keeps its pixels below the bar; the window grows by the bar's height.
+  auto* bar = new QMenuBar(this);
+  AddMenuBar(bar);
+  const int bar_height = bar->sizeHint().height();
+  const QRect controls = form->childrenRect();
+  form->setGeometry(0, bar_height, controls.right() + 1, controls.bottom() + 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(bar);
+  layout->addWidget(form);
+  WindowFrame frame = kMainWindowFrame;
+  frame.outer_size += QSize(0, bar_height);
+  SetUpFixedWindow(this, frame);
   for (const char* result : {"编辑框46", "编辑框33"}) {
     FormControl(this, result)->setToolTip(kResultBoxTip);
   }
@@ -194,7 +216,7 @@ bool MainWindow::OpenScheme(const QString& file) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_, three_two_tool_,
-                              statistics_[0], statistics_[1]};
+                              statistics_[0],        statistics_[1],      usage_};
   for (QWidget* tool : tools) {
     if (tool != nullptr) tool->close();
   }
@@ -312,17 +334,58 @@ void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
   connect(statistics, &QAction::triggered, this, [this, panel] { OpenStatistics(panel); });
   menu->addAction(save_scheme_);
   menu->addAction(open_scheme_);
+  AddRecentMenu(menu);
+}
+
+void MainWindow::AddRecentMenu(QMenu* menu) {
   QMenu* recent = menu->addMenu(QStringLiteral("最近方案"));
-  const QStringList files = RecentSchemes();
-  for (qsizetype i = 0; i < files.size(); ++i) {
-    // "&" would mark a mnemonic; a file name shows it as it is.
-    QString shown = QDir::toNativeSeparators(files[i]);
-    shown.replace(u'&', QStringLiteral("&&"));
-    QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-    const QString file = files[i];
-    connect(entry, &QAction::triggered, this, [this, file] { OpenRecentScheme(file); });
+  const auto fill = [this, recent] {
+    recent->clear();
+    const QStringList files = RecentSchemes();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      // "&" would mark a mnemonic; a file name shows it as it is.
+      QString shown = QDir::toNativeSeparators(files[i]);
+      shown.replace(u'&', QStringLiteral("&&"));
+      QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+      const QString file = files[i];
+      connect(entry, &QAction::triggered, this, [this, file] { OpenRecentScheme(file); });
+    }
+    recent->setEnabled(!files.isEmpty());
+  };
+  fill();
+  // The menu bar's stays while the list changes: it is filled again as it opens.
+  connect(menu, &QMenu::aboutToShow, this, fill);
+}
+
+void MainWindow::AddMenuBar(QMenuBar* bar) {
+  // The window's own actions: their keys work once, whichever menu shows them.
+  QMenu* schemes = bar->addMenu(QStringLiteral("方案"));
+  schemes->addAction(open_scheme_);
+  schemes->addAction(save_scheme_);
+  AddRecentMenu(schemes);
+  schemes->addSeparator();
+  connect(schemes->addAction(QStringLiteral("退出")), &QAction::triggered, this, &QWidget::close);
+
+  QMenu* tools = bar->addMenu(QStringLiteral("工具"));
+  tools->addAction(open_statistics_);
+  tools->addSeparator();
+  // As the buttons down the right edge, captioned as they are.
+  for (const char* button : {"按钮5", "按钮6", "按钮7"}) {
+    auto* clicked = FormControl<QPushButton>(this, button);
+    connect(tools->addAction(clicked->text()), &QAction::triggered, clicked, &QPushButton::click);
   }
-  recent->setEnabled(!files.isEmpty());
+
+  QMenu* help = bar->addMenu(QStringLiteral("帮助"));
+  connect(help->addAction(QStringLiteral("使用说明")), &QAction::triggered, this, [this] {
+    if (usage_ != nullptr) {
+      BringForward(usage_);
+      return;
+    }
+    usage_ = MakeUsageWindow();
+    ShowCentred(usage_);
+  });
+  connect(help->addAction(QStringLiteral("关于 numshrink")), &QAction::triggered, this,
+          [this] { ShowMessage(this, "关于 numshrink", AboutText().toStdString()); });
 }
 
 }  // namespace shrink::gui

@@ -1,10 +1,11 @@
 // The main window: the last-three and last-two condition panels, their runs,
 // and the buttons down the right edge that open the tool windows. Beyond the
-// form, which stays as it is: scheme files (方案) saved and opened with
-// Ctrl+S and Ctrl+O, from a panel's right-click menu, by a drop on the window
-// or from the command line; a statistics and tolerance window (条件统计与容错)
-// per panel with Ctrl+T; and after each run the counts of every filled
-// condition in its box's tooltip.
+// form, which stays as it is below a menu bar (方案, 工具, 帮助): scheme files
+// (方案) saved and opened with Ctrl+S and Ctrl+O, from the menu bar or a
+// panel's right-click menu, by a drop on the window or from the command line;
+// a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T;
+// and after each run the counts of every filled condition in its box's
+// tooltip.
 #pragma once
 
 #include <QPointer>
@@ -20,6 +21,7 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QMenuBar;
 
 namespace shrink::gui {
 
@@ -32,8 +34,9 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the form of main_window_form.h in the program's themed look. The
-  // caller shows it (ShowCentred). `prompts` asks for the paths of schemes.
+  // Builds the form of main_window_form.h in the program's themed look, in
+  // the child 窗体 below the menu bar; the window is taller by the menu bar.
+  // The caller shows it (ShowCentred). `prompts` asks for the paths of schemes.
   explicit MainWindow(SchemePrompts prompts = FileDialogPrompts(), QWidget* parent = nullptr);
   // The statistics windows go with it: they follow its boxes and report to
   // it when they close.
@@ -77,6 +80,10 @@ class MainWindow : public QWidget {
   [[nodiscard]] QString SchemeFolder() const;
   // The actions of panel `panel` at the foot of its right-click menus.
   void AddPanelActions(QMenu* menu, std::size_t panel);
+  // Adds 最近方案 to `menu`: a submenu of the recent files, disabled when there are none.
+  void AddRecentMenu(QMenu* menu);
+  // The menu bar: 方案, 工具 and 帮助.
+  void AddMenuBar(QMenuBar* bar);
 
   SchemePrompts prompts_;
   QAction* save_scheme_;
@@ -95,6 +102,7 @@ class MainWindow : public QWidget {
   QPointer<LastThreeIntersectWindow> last_three_intersect_;
   QPointer<LastTwoIntersectWindow> last_two_intersect_;
   QPointer<ThreeTwoToolWindow> three_two_tool_;
+  QPointer<QWidget> usage_;
 };
 
 }  // namespace shrink::gui

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,6 +24,7 @@
 #include "filters/two/last_two_run.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 
@@ -34,6 +37,7 @@ using shrink::test_support::BoxName;
 using shrink::test_support::ControlsBeyondTheTable;
 using shrink::test_support::FormUser;
 using shrink::test_support::FullSet;
+using shrink::test_support::MessageCatcher;
 using shrink::test_support::RightClick;
 using shrink::test_support::RowMismatch;
 using shrink::test_support::ScratchSettings;
@@ -93,11 +97,11 @@ class MainWindowTest : public QObject {
   }
   void everyControlAsItsTable() {
     QFETCH(QByteArray, name);
-    QCOMPARE(RowMismatch(window_.get(), *FormRow(name)), QString());
+    QCOMPARE(RowMismatch(Form(), *FormRow(name)), QString());
   }
 
   void formHoldsExactlyItsTable() {
-    QCOMPARE(ControlsBeyondTheTable(window_.get(), kMainWindowForm), QStringList());
+    QCOMPARE(ControlsBeyondTheTable(Form(), kMainWindowForm), QStringList());
     QCOMPARE(std::size(kMainWindowForm), std::size_t{100});
   }
 
@@ -105,8 +109,17 @@ class MainWindowTest : public QObject {
     // Nobody's number unless the build names one (empty in the test builds).
     QCOMPARE(window_->windowTitle(),
              QStringLiteral("需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER));
-    QCOMPARE(window_->minimumSize(), QSize(740, 548));
-    QCOMPARE(window_->maximumSize(), QSize(740, 548));
+    // The form's 740 x 548 below the menu bar, which the window grows by.
+    const int bar = window_->findChild<QMenuBar*>()->sizeHint().height();
+    QVERIFY(bar > 0);
+    QCOMPARE(window_->minimumSize(), QSize(740, 548 + bar));
+    QCOMPARE(window_->maximumSize(), QSize(740, 548 + bar));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // Once framed, the client area is smaller by the frame, the form's part of it too.
+    const QSize client = window_->size();
+    QCOMPARE(window_->findChild<QMenuBar*>()->geometry(), QRect(0, 0, client.width(), bar));
+    QCOMPARE(Form()->geometry(), QRect(0, bar, client.width(), client.height() - bar));
     QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     const QList<QSize> icon_sizes = window_->windowIcon().availableSizes();
@@ -554,6 +567,55 @@ class MainWindowTest : public QObject {
              (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1", "条件统计与容错…|Ctrl+T|1"}));
   }
 
+  // The menu bar shows what lies beyond the form; its keys are the window's
+  // own actions, so each works once.
+  void menuBarEntries() {
+    QStringList menus;
+    for (const QAction* menu : window_->findChild<QMenuBar*>()->actions()) {
+      menus << menu->text() + u':' + MenuTexts(*menu->menu()).join(u' ');
+    }
+    QCOMPARE(menus, (QStringList{"方案:打开方案…|Ctrl+O 保存方案…|Ctrl+S 最近方案| - 退出|",
+                                 "工具:条件统计与容错…|Ctrl+T - 后三交集工具| 后二交集工具| "
+                                 "后二后三交际工具|",
+                                 "帮助:使用说明| 关于 numshrink|"}));
+    QCOMPARE(MenuAction("方案", "打开方案…"), window_->findChild<QAction*>("打开方案"));
+    QCOMPARE(MenuAction("方案", "保存方案…"), window_->findChild<QAction*>("保存方案"));
+    QCOMPARE(MenuAction("工具", "条件统计与容错…"), window_->findChild<QAction*>("条件统计与容错"));
+  }
+
+  void menuBarOpensTheWindows() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    MenuAction("工具", "条件统计与容错…")->trigger();
+    QCOMPARE(StatisticsTitles(), QStringList{"后三条件统计与容错"});
+    const QStringList tools{"后三交集工具", "后二交集工具", "后二后三交际工具"};
+    for (const QString& tool : tools) {
+      const qsizetype before = QApplication::topLevelWidgets().size();
+      MenuAction("工具", tool)->trigger();
+      QCOMPARE(QApplication::topLevelWidgets().size(), before + 1);
+    }
+
+    MenuAction("帮助", "使用说明")->trigger();
+    const auto* usage = qobject_cast<QTextBrowser*>(TopLevel(QStringLiteral("使用说明")));
+    QVERIFY(usage != nullptr);
+    QVERIFY(usage->isVisible());
+    QVERIFY(usage->toPlainText().startsWith(QStringLiteral("Condition formats")));
+    QVERIFY(usage->toPlainText().contains(QStringLiteral("胆组 ①–⑥")));
+    QVERIFY(!usage->toPlainText().contains(QStringLiteral("The command line")));
+
+    MessageCatcher catcher;
+    MenuAction("帮助", "关于 numshrink")->trigger();
+    QCOMPARE(catcher.messages.size(), 1);
+    QVERIFY(catcher.messages.front().startsWith(QStringLiteral("关于 numshrink|numshrink ")));
+    QVERIFY(catcher.messages.front().contains(QStringLiteral("MIT")));
+
+    // 退出 closes the main window and every window it opened.
+    MenuAction("方案", "退出")->trigger();
+    QTRY_VERIFY(!window_->isVisible());
+    QTRY_VERIFY(TopLevel(QStringLiteral("使用说明")) == nullptr);
+    QCOMPARE(StatisticsTitles(), QStringList());
+  }
+
   void drawnAtTheScreensScale() {
     // Run at QT_SCALE_FACTOR=2 too: the form keeps its sizes and draws at
     // twice the pixels, not a blown-up picture.
@@ -620,6 +682,37 @@ class MainWindowTest : public QObject {
   }
 
   // The titles of the open statistics windows, sorted.
+  QWidget* Form() const { return window_->findChild<QWidget*>(QStringLiteral("窗体")); }
+
+  // The entry `text` of the menu bar's menu `menu`.
+  QAction* MenuAction(const QString& menu, const QString& text) const {
+    for (const QAction* shown : window_->findChild<QMenuBar*>()->actions()) {
+      if (shown->text() != menu) continue;
+      for (QAction* entry : shown->menu()->actions()) {
+        if (entry->text() == text) return entry;
+      }
+    }
+    return nullptr;
+  }
+
+  // Each entry as "text|keys", a separator as "-".
+  static QStringList MenuTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+      texts << (action->isSeparator() ? QStringLiteral("-")
+                                      : action->text() + u'|' + action->shortcut().toString());
+    }
+    return texts;
+  }
+
+  // The visible top-level window titled `title`, or nullptr.
+  static QWidget* TopLevel(const QString& title) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window->windowTitle() == title) return window;
+    }
+    return nullptr;
+  }
+
   static QStringList StatisticsTitles() {
     QStringList titles;
     for (const QWidget* window : StatisticsWindows()) titles << window->windowTitle();
