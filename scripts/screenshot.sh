@@ -3,7 +3,8 @@
 #   screenshot.sh NUMSHRINK_BINARY OUT_DIR
 # Runs on an X display without a window manager (./dev screenshot starts Xvfb for it).
 # The program is started afresh for each window, so no window hides another; buttons and
-# boxes are reached by their places on the form, in client-area pixels.
+# boxes are reached by their places on the form, in client-area pixels (the main window's
+# form sits below its menu bar, form_top pixels down).
 set -euo pipefail
 
 binary=$1
@@ -37,6 +38,7 @@ retry() {
 }
 
 pid=
+form_top=0
 stop_program() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   pid=
@@ -67,7 +69,12 @@ start_program() {
   for attempt in 1 2 3; do
     "$binary" >/dev/null 2>&1 &
     pid=$!
-    main=$(wait_for_new_window "") && return 0
+    if main=$(wait_for_new_window ""); then
+      # The form is 548 pixels high; the menu bar takes the rest of the window.
+      eval "$(retry xdotool getwindowgeometry --shell "$main")"
+      form_top=$((HEIGHT - 548))
+      return 0
+    fi
     stop_program
   done
   echo "screenshot: the main window never appeared" >&2
@@ -87,7 +94,7 @@ for shot in "${shots[@]}"; do
     case $verb in
       open)
         read -r x y <<<"$args"
-        retry xdotool mousemove --window "$main" "$x" "$y" click 1
+        retry xdotool mousemove --window "$main" "$x" $((y + form_top)) click 1
         window=$(wait_for_new_window "$main") \
           || { echo "screenshot: the button at $x,$y opened no window for $name" >&2; exit 1; }
         sleep 0.3
@@ -101,6 +108,7 @@ for shot in "${shots[@]}"; do
       keys) retry xdotool key $args ;;
       in)
         read -r x y <<<"$args"
+        [ "$window" = "$main" ] && y=$((y + form_top))
         retry xdotool mousemove --window "$window" "$x" "$y" click 1
         ;;
       type) retry xdotool type --delay 20 "$args" ;;

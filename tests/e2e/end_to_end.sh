@@ -33,8 +33,9 @@ for tool in xdotool xclip; do
 done
 [ -x "$binary" ] || fail "no program at $binary"
 
-# Places on the main window's form, in client-area pixels (app/windows/main_window_form.h):
-# with no window manager the window has no frame, so these are window coordinates.
+# Places on the main window's form, in pixels of the form (app/windows/main_window_form.h).
+# The form sits below the menu bar; with no window manager the window has no frame, so a
+# place is at these window coordinates moved down by form_top.
 SHRINK_THREE="264 480"  # 按钮3 "缩水": 分组框1 8,0 + 分组框4 216,232 + 8,236, 64 x 24
 RESULT_THREE="328 356"  # 编辑框46: 分组框1 8,0 + 分组框4 216,232 + 8,16, 192 x 216
 CLEAR_THREE="392 480"   # 按钮4 "清空": 分组框1 8,0 + 分组框4 216,232 + 136,236, 64 x 24
@@ -48,6 +49,7 @@ TOOL_SIZES=("662x454" "646x382" "471x485")
 scratch=$(mktemp -d)
 xvfb=
 pid=
+form_top=0
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
@@ -100,7 +102,12 @@ start_program() {
     for _ in $(seq 200); do
       running || break
       main=$(visible_windows | head -n 1)
-      [ -n "$main" ] && return 0
+      if [ -n "$main" ]; then
+        # The form is 548 pixels high; the menu bar takes the rest of the window.
+        eval "$(retry xdotool getwindowgeometry --shell "$main")"
+        form_top=$((HEIGHT - 548))
+        return 0
+      fi
       sleep 0.05
     done
     kill "$pid" 2>/dev/null || true
@@ -129,8 +136,12 @@ wait_for_window_named() {
   return 1
 }
 
-click() { retry xdotool mousemove --window "$main" $1 click 1; }
-double_click() { retry xdotool mousemove --window "$main" $1 click --repeat 2 --delay 80 1; }
+# The window coordinates of the form's place $1 ("X Y").
+on_form() { local x y; read -r x y <<<"$1"; echo "$x $((y + form_top))"; }
+click() { retry xdotool mousemove --window "$main" $(on_form "$1") click 1; }
+double_click() {
+  retry xdotool mousemove --window "$main" $(on_form "$1") click --repeat 2 --delay 80 1
+}
 
 # Double-clicks the box at $1 and writes what it put on the clipboard into $2.
 copy_result() {
