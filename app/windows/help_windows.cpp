@@ -1,6 +1,7 @@
 #include "app/windows/help_windows.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTextBrowser>
 
 #include "app/toolkit/program_icon.h"
@@ -36,7 +37,6 @@ QWidget* MakeUsageWindow() {
   window->setWindowTitle(QStringLiteral("使用说明"));
   window->setWindowIcon(ProgramIcon());
   window->setAccessibleName(QStringLiteral("使用说明"));
-  window->setOpenExternalLinks(false);
   window->setMarkdown(ConditionFormatsSection(text));
   const int em = window->fontMetrics().height();
   window->resize(QSize(44, 30) * em);
@@ -44,10 +44,18 @@ QWidget* MakeUsageWindow() {
 }
 
 QString AboutText() {
-  return QStringLiteral(
-             "numshrink %1\n\n缩水工具：按条件缩水后三、后二号码。\n\n"
-             "以 MIT 许可证发布，版权所有 © 2026 numshrink developers。")
-      .arg(QStringLiteral(NUMSHRINK_VERSION));
+  // The licence's name and copyright as the LICENSE file the program was built with says.
+  RegisterHelpResources();
+  QFile licence(QStringLiteral(":/help/LICENSE"));
+  QStringList lines;
+  if (licence.open(QIODevice::ReadOnly)) {
+    for (const QString& line : QString::fromUtf8(licence.readAll()).split(u'\n')) {
+      if (!line.trimmed().isEmpty()) lines << line.trimmed();
+      if (lines.size() == 2) break;
+    }
+  }
+  return QStringLiteral("numshrink %1\n\n缩水工具：按条件缩水后三、后二号码。\n\n许可证：%2")
+      .arg(QStringLiteral(NUMSHRINK_VERSION), lines.join(u'\n'));
 }
 
 }  // namespace shrink::gui

@@ -16,7 +16,8 @@ namespace shrink::gui {
 // program was built with. It deletes itself when closed; the caller shows it.
 [[nodiscard]] QWidget* MakeUsageWindow();
 
-// The text of 关于 numshrink: what the program is, its version and licence.
+// The text of 关于 numshrink: what the program is, its version, and the
+// licence's name and copyright from the LICENSE it was built with.
 [[nodiscard]] QString AboutText();
 
 }  // namespace shrink::gui

@@ -607,7 +607,7 @@ class MainWindowTest : public QObject {
     MenuAction("帮助", "关于 numshrink")->trigger();
     QCOMPARE(catcher.messages.size(), 1);
     QVERIFY(catcher.messages.front().startsWith(QStringLiteral("关于 numshrink|numshrink ")));
-    QVERIFY(catcher.messages.front().contains(QStringLiteral("MIT")));
+    QVERIFY(catcher.messages.front().contains(QStringLiteral("许可证：MIT License\nCopyright")));
 
     // 退出 closes the main window and every window it opened.
     MenuAction("方案", "退出")->trigger();
