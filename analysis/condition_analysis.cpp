@@ -7,22 +7,16 @@
 #include "analysis/members_kept.h"
 
 namespace shrink {
-namespace {
-
-// A mask holds one bit per condition.
-constexpr std::size_t kMaxConditions = 32;
-
-}  // namespace
-
 FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions) {
-  if (conditions.size() > kMaxConditions) {
-    throw std::invalid_argument("at most 32 conditions fit a fail mask");
+  if (conditions.size() > kMaxFailMaskConditions) {
+    throw std::invalid_argument("at most " + std::to_string(kMaxFailMaskConditions) +
+                                " conditions fit a fail mask");
   }
-  FailMasks fail{width, std::vector<std::uint32_t>(static_cast<std::size_t>(FullSetSize(width)))};
+  FailMasks fail{width, std::vector<FailMask>(static_cast<std::size_t>(FullSetSize(width)))};
   for (std::size_t i = 0; i < conditions.size(); ++i) {
     const std::vector<bool> kept = MembersKept(conditions[i].apply, conditions[i].text, width);
     for (std::size_t member = 0; member < kept.size(); ++member) {
-      if (!kept[member]) fail.masks[member] |= std::uint32_t{1} << i;
+      if (!kept[member]) fail.masks[member] |= FailMask{1} << i;
     }
   }
   return fail;
@@ -34,7 +28,7 @@ Statistics ComputeStatistics(const FailMasks& masks, std::span<const FilledCondi
   for (const FilledCondition& condition : conditions) {
     statistics.conditions.push_back({condition.key});
   }
-  for (const std::uint32_t mask : masks.masks) {
+  for (const FailMask mask : masks.masks) {
     ++statistics.histogram[static_cast<std::size_t>(std::popcount(mask))];
     if (mask == 0) continue;
     // The plain run drops a member at the first condition it fails.
@@ -42,7 +36,7 @@ Statistics ComputeStatistics(const FailMasks& masks, std::span<const FilledCondi
     if (std::has_single_bit(mask)) {
       ++statistics.conditions[static_cast<std::size_t>(std::countr_zero(mask))].only;
     }
-    for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+    for (FailMask rest = mask; rest != 0; rest &= rest - 1) {
       ++statistics.conditions[static_cast<std::size_t>(std::countr_zero(rest))].alone;
     }
   }
@@ -54,10 +48,10 @@ std::vector<std::string_view> FailedKeys(const FailMasks& masks,
   if (member < 0 || static_cast<std::size_t>(member) >= masks.masks.size()) {
     throw std::out_of_range("no member " + std::to_string(member) + " in the full set");
   }
-  const std::uint32_t mask = masks.masks[static_cast<std::size_t>(member)];
+  const FailMask mask = masks.masks[static_cast<std::size_t>(member)];
   std::vector<std::string_view> keys;
   for (std::size_t i = 0; i < conditions.size(); ++i) {
-    if (mask & (std::uint32_t{1} << i)) keys.push_back(conditions[i].key);
+    if (mask & (FailMask{1} << i)) keys.push_back(conditions[i].key);
   }
   return keys;
 }

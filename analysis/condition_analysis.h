@@ -16,15 +16,19 @@
 
 namespace shrink {
 
+// One bit per condition: a panel has at most 45 (29 boxes and 16 value sets).
+using FailMask = std::uint64_t;
+inline constexpr std::size_t kMaxFailMaskConditions = 64;
+
 // Per member of the full set of `width` (index = the member's value), bit i
-// set when the member fails condition i. A panel has at most 29 conditions.
+// set when the member fails condition i.
 struct FailMasks {
   int width = 3;
-  std::vector<std::uint32_t> masks;
+  std::vector<FailMask> masks;
 };
 
 // Applies each condition once to the full set of `width` (2 or 3), in run
-// order; more than 32 conditions throw std::invalid_argument.
+// order; more than kMaxFailMaskConditions throw std::invalid_argument.
 [[nodiscard]] FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions);
 
 struct ConditionCounts {

@@ -13,9 +13,9 @@ constexpr std::string_view kPrefix = "容错设置有误：";
 std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 // The bit of the filled condition called `key`, or 0 when none is.
-std::uint32_t BitOf(std::span<const FilledCondition> conditions, std::string_view key) {
+FailMask BitOf(std::span<const FilledCondition> conditions, std::string_view key) {
   for (std::size_t i = 0; i < conditions.size(); ++i) {
-    if (conditions[i].key == key) return std::uint32_t{1} << i;
+    if (conditions[i].key == key) return FailMask{1} << i;
   }
   return 0;
 }
@@ -25,9 +25,9 @@ std::uint32_t BitOf(std::span<const FilledCondition> conditions, std::string_vie
 std::string ToleranceError(std::span<const FilledCondition> conditions,
                            const ToleranceSettings& settings) {
   std::string prefix(kPrefix);
-  std::uint32_t ticked = 0;
+  FailMask ticked = 0;
   for (const std::string& key : settings.ticked) {
-    const std::uint32_t bit = BitOf(conditions, key);
+    const FailMask bit = BitOf(conditions, key);
     if (bit == 0) return prefix + "勾选的 " + Quoted(key) + " 不是已填写的条件";
     if (ticked & bit) return prefix + Quoted(key) + " 勾选了两次";
     ticked |= bit;
@@ -51,13 +51,13 @@ std::string TolerantRun(const FailMasks& masks, std::span<const FilledCondition>
   if (const std::string error = ToleranceError(conditions, settings); !error.empty()) {
     throw std::invalid_argument(error);
   }
-  std::uint32_t ticked = 0;
+  FailMask ticked = 0;
   for (const std::string& key : settings.ticked) ticked |= BitOf(conditions, key);
 
   std::string kept;
   kept.reserve(masks.masks.size() * static_cast<std::size_t>(masks.width + 1));
   for (std::size_t member = 0; member < masks.masks.size(); ++member) {
-    const std::uint32_t mask = masks.masks[member];
+    const FailMask mask = masks.masks[member];
     if (mask & ~ticked) continue;
     const int failed = std::popcount(mask);
     if (failed < settings.min || failed > settings.max) continue;

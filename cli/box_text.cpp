@@ -1,5 +1,7 @@
 #include "cli/box_text.h"
 
+#include "filters/box_limits.h"
+
 namespace shrink::cli {
 
 std::string AsMultiLineBoxReads(std::string_view text) {
@@ -28,7 +30,7 @@ std::string AsMultiLineBoxReads(std::string_view text) {
 }
 
 std::string AsBoxReads(BoxKind kind, std::string_view text) {
-  if (kind == BoxKind::kList) return AsMultiLineBoxReads(text);
+  if (IsMultiLine(kind)) return AsMultiLineBoxReads(text);
   return std::string(text);
 }
 

@@ -19,12 +19,31 @@ namespace {
 
 constexpr const char* kProgram = "numshrink-cli";
 
-// Every key of both panels, for the end of --help.
+// Every key of both panels, for the end of --help; a value set with the
+// values it takes.
 std::string ConditionKeysHelp() {
   std::string help = "Condition keys (the captions of the main window's boxes), in run order:";
   for (const Panel* panel : kPanels) {
     help += "\n  " + std::string(PanelWords(*panel)) + ":";
-    for (const PipelineStep& step : panel->steps) help += " " + std::string(step.key);
+    for (const PipelineStep& step : panel->steps) {
+      if (step.kind != BoxKind::kValueSet) help += " " + std::string(step.key);
+    }
+  }
+  help +=
+      "\nThen the value sets (更多条件), run after the boxes: KEY=VALUES keeps the numbers "
+      "whose value is listed (separated by spaces or commas; a numeric one also takes "
+      "ranges a-b, as 和值=\"10-15 18\"). A key both panels have needs --panel or a key of "
+      "one panel only.";
+  for (const Panel* panel : kPanels) {
+    help += "\n  " + std::string(PanelWords(*panel)) + ":";
+    for (const ValueSetFamily& family : panel->value_sets) {
+      help += "\n    " + std::string(family.key) + ":";
+      if (family.numeric) {
+        help += " 0-" + std::string(family.values.back());
+        continue;
+      }
+      for (const std::string_view value : family.values) help += " " + std::string(value);
+    }
   }
   return help;
 }
@@ -61,7 +80,8 @@ void AddSetOptions(CLI::App* command, Options& options) {
 void AddPanelOption(CLI::App* command, Options& options) {
   command
       ->add_option("--panel", options.conditions.panel,
-                   "The panel to work on, when the keys do not tell (a scheme of both panels)")
+                   "The panel to work on, when the keys do not tell (a scheme of both panels, "
+                   "a key both panels have)")
       ->type_name("three|two");
 }
 
@@ -205,6 +225,7 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "scheme file SCHEME (\"-\": standard output); an earlier file stays whole on any failure");
   save->add_option("SCHEME", options.save_to, "The scheme file to write")->required();
   AddSetOptions(save, options);
+  AddPanelOption(save, options);
   AddToleranceOptions(save, options);
   commands.emplace_back(save, [&options](InputFiles& inputs) {
     return SaveCommand(options.save_to, options.conditions, options.min, options.max, inputs);

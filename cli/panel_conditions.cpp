@@ -26,11 +26,12 @@ const std::array<PanelName, 2> kPanelNames{{
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+constexpr std::string_view kChoosePanel = "choose one with --panel three or --panel two";
+
 // KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
-// text holds "=" itself.
+// text holds "=" itself. The panel waits for every key to be known.
 struct KeyValue {
-  const Panel* panel;
-  const PipelineStep* step;
+  std::string_view key;
   std::string_view value;
 };
 
@@ -42,8 +43,8 @@ KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
                      ": expected KEY=" + std::string(value_name));
   }
   const std::string_view key = argument.substr(0, equals);
-  const Panel& panel = PanelOfKey(option, key);
-  return {&panel, FindStep(panel, key), argument.substr(equals + 1)};
+  (void)PanelsOfKey(option, key);
+  return {key, argument.substr(equals + 1)};
 }
 
 Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
@@ -56,11 +57,13 @@ Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
 }
 
 // The panel the options' keys name, or nullptr when they name none.
-const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
-                         const std::vector<std::string>& ticks) {
+const Panel* PanelOfKeys(const std::vector<OptionText>& texts, const ConditionOptions& options) {
+  const Panel* const named_panel = NamedPanel(options);
   std::vector<std::pair<const Panel*, std::string_view>> named;
   for (const OptionText& text : texts) named.emplace_back(text.panel, text.key);
-  for (const std::string& tick : ticks) named.emplace_back(&PanelOfKey("--tick", tick), tick);
+  for (const std::string& tick : options.ticks) {
+    named.emplace_back(&PanelOfKey("--tick", tick, named_panel), tick);
+  }
   if (named.empty()) return nullptr;
   for (const auto& [panel, key] : named) {
     if (panel != named.front().first) {
@@ -72,8 +75,6 @@ const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
   }
   return named.front().first;
 }
-
-constexpr std::string_view kChoosePanel = "choose one with --panel three or --panel two";
 
 }  // namespace
 
@@ -91,13 +92,51 @@ std::string_view PanelWords(const Panel& panel) {
   return panel.name;
 }
 
-const Panel& PanelOfKey(std::string_view option, std::string_view key) {
-  const Panel* panel = FindPanelOfKey(key);
-  if (panel == nullptr) {
+std::vector<const Panel*> PanelsOfKey(std::string_view option, std::string_view key) {
+  std::vector<const Panel*> panels = FindPanelsOfKey(key);
+  if (panels.empty()) {
     throw UsageError(std::string(option) + ": no condition is called " + Quoted(key) +
                      " (numshrink-cli --help lists them)");
   }
-  return *panel;
+  return panels;
+}
+
+const Panel* NamedPanel(const ConditionOptions& options) {
+  if (!options.panel.empty()) {
+    const Panel* chosen = PanelNamed(options.panel);
+    if (chosen == nullptr) {
+      throw UsageError("--panel " + Quoted(options.panel) + ": " + std::string(kChoosePanel));
+    }
+    return chosen;
+  }
+  const Panel* named = nullptr;
+  const auto name = [&named](std::string_view option, std::string_view key) {
+    const std::vector<const Panel*> panels = PanelsOfKey(option, key);
+    if (panels.size() != 1) return true;
+    if (named != nullptr && named != panels.front()) return false;
+    named = panels.front();
+    return true;
+  };
+  for (const std::string& set : options.sets) {
+    if (!name("--set", SplitKeyValue("--set", set, "TEXT").key)) return nullptr;
+  }
+  for (const std::string& set : options.set_files) {
+    if (!name("--set-file", SplitKeyValue("--set-file", set, "FILE").key)) return nullptr;
+  }
+  for (const std::string& tick : options.ticks) {
+    if (!name("--tick", tick)) return nullptr;
+  }
+  return named;
+}
+
+const Panel& PanelOfKey(std::string_view option, std::string_view key, const Panel* named) {
+  const std::vector<const Panel*> panels = PanelsOfKey(option, key);
+  if (panels.size() == 1) return *panels.front();
+  if (named != nullptr && std::find(panels.begin(), panels.end(), named) != panels.end()) {
+    return *named;
+  }
+  throw UsageError(std::string(option) + ": " + Quoted(key) + " is a condition of both panels: " +
+                   std::string(kChoosePanel) + ", or give a key of one panel only");
 }
 
 std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs) {
@@ -107,9 +146,7 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
   std::vector<KeyValue> set_files;
   std::set<std::string_view> keys;
   const auto check_once = [&keys](const KeyValue& given) {
-    if (!keys.insert(given.step->key).second) {
-      throw UsageError(Quoted(given.step->key) + " is given twice");
-    }
+    if (!keys.insert(given.key).second) throw UsageError(Quoted(given.key) + " is given twice");
   };
   for (const std::string& argument : options.sets) {
     sets.push_back(SplitKeyValue("--set", argument, "TEXT"));
@@ -120,32 +157,34 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
     check_once(set_files.back());
   }
 
+  const Panel* const named = NamedPanel(options);
   std::vector<OptionText> texts;
   for (const KeyValue& set : sets) {
-    std::string text = AsBoxReads(set.step->kind, set.value);
-    const std::string refusal = BoxRefusal(set.step->kind, text);
-    if (!refusal.empty()) {
-      throw InputError("--set " + Quoted(set.step->key) + ": " + refusal);
-    }
-    texts.push_back({set.panel, set.step->key, std::move(text)});
+    const Panel& panel = PanelOfKey("--set", set.key, named);
+    const PipelineStep& step = *FindStep(panel, set.key);
+    std::string text = AsBoxReads(step.kind, set.value);
+    const std::string refusal = StepRefusal(step, text);
+    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + ": " + refusal);
+    texts.push_back({&panel, step.key, std::move(text)});
   }
   for (const KeyValue& set : set_files) {
-    texts.push_back(
-        {set.panel, set.step->key, inputs.ReadIntoBox(set.value, set.step->kind, set.step->key)});
+    const Panel& panel = PanelOfKey("--set-file", set.key, named);
+    const PipelineStep& step = *FindStep(panel, set.key);
+    std::string text = inputs.ReadIntoBox(set.value, step.kind, step.key);
+    // The box's limits are checked above; a value set's values only now.
+    if (const std::string refusal = StepRefusal(step, text); !refusal.empty()) {
+      throw InputError(InputFiles::NameOf(set.value) + " (" + std::string(step.key) +
+                       "): " + refusal);
+    }
+    texts.push_back({&panel, step.key, std::move(text)});
   }
   return texts;
 }
 
 PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs) {
-  const Panel* chosen = nullptr;
-  if (!options.panel.empty()) {
-    chosen = PanelNamed(options.panel);
-    if (chosen == nullptr) {
-      throw UsageError("--panel " + Quoted(options.panel) + ": " + std::string(kChoosePanel));
-    }
-  }
+  const Panel* chosen = options.panel.empty() ? nullptr : NamedPanel(options);
   std::vector<OptionText> texts = ReadOptionTexts(options, inputs);
-  const Panel* keys_panel = PanelOfKeys(texts, options.ticks);
+  const Panel* keys_panel = PanelOfKeys(texts, options);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
     throw UsageError("--panel " + options.panel + " is the " + std::string(PanelWords(*chosen)) +
                      " panel, but the keys given are of the " +

@@ -42,9 +42,21 @@ struct PanelConditions {
 // How messages name a panel: "last-three" or "last-two".
 [[nodiscard]] std::string_view PanelWords(const Panel& panel);
 
-// The panel with a condition called `key`, given with `option`. Throws a
-// UsageError when no condition is called so.
-[[nodiscard]] const Panel& PanelOfKey(std::string_view option, std::string_view key);
+// The panels with a condition called `key`, given with `option`: one, or both
+// for a value set they share (和值, 形态 …). Throws a UsageError when no
+// condition is called so.
+[[nodiscard]] std::vector<const Panel*> PanelsOfKey(std::string_view option, std::string_view key);
+
+// The panel the options name without a doubt: --panel, else the one panel of
+// every key that only one panel has; nullptr when they name none, or both.
+// Throws a UsageError for an unknown --panel, key or malformed option.
+[[nodiscard]] const Panel* NamedPanel(const ConditionOptions& options);
+
+// The panel of `key`, given with `option`: its one panel, or for a shared
+// key the `named` panel (NamedPanel). Throws a UsageError when no condition
+// is called so, or when a shared key is left ambiguous.
+[[nodiscard]] const Panel& PanelOfKey(std::string_view option, std::string_view key,
+                                      const Panel* named);
 
 // The boxes the --set and --set-file options give, in that order, each read
 // as its box reads it. Throws a UsageError for a malformed option, an unknown

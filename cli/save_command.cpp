@@ -12,9 +12,10 @@ namespace {
 // The panel the tolerance settings are for: that of the ticked keys, else
 // the one panel the scheme holds.
 const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& scheme) {
+  const Panel* const named = NamedPanel(options);
   const Panel* panel = nullptr;
   for (const std::string& tick : options.ticks) {
-    const Panel* of_tick = &PanelOfKey("--tick", tick);
+    const Panel* of_tick = &PanelOfKey("--tick", tick, named);
     if (panel != nullptr && of_tick != panel) {
       throw UsageError(
           "--tick names conditions of both panels; a scheme's tolerance settings "

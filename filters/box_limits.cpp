@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "filters/value_sets/value_set_steps.h"
 #include "numbers/utf8.h"
 
 namespace shrink {
@@ -46,11 +47,12 @@ struct Limits {
   std::size_t lines;
 };
 
-// By BoxKind: digits, bold group, list.
-constexpr std::array<Limits, 3> kLimits{{
+// By BoxKind: digits, bold group, list, value set.
+constexpr std::array<Limits, 4> kLimits{{
     {"数字框", true, kDigitBoxCharacterLimit, 1},
     {"胆组框", true, kBoldGroupCharacterLimit, 1},
     {"号码框", false, kListBoxCharacterLimit, kListBoxLineLimit},
+    {"更多条件", false, kValueSetCharacterLimit, kValueSetLineLimit},
 }};
 
 }  // namespace
@@ -70,6 +72,14 @@ std::string BoxRefusal(BoxKind kind, std::string_view text) {
            std::to_string(shown.line_breaks + 1) + " 行";
   }
   return {};
+}
+
+std::string StepRefusal(const PipelineStep& step, std::string_view text) {
+  if (std::string refusal = BoxRefusal(step.kind, text); !refusal.empty()) return refusal;
+  if (step.kind != BoxKind::kValueSet) return {};
+  const ValueSetFamily* family = FindValueSetFamily(step.box);
+  return family == nullptr ? std::string("没有编号为 " + std::to_string(step.box) + " 的更多条件")
+                           : ValueSetRefusal(*family, text);
 }
 
 }  // namespace shrink

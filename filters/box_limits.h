@@ -20,9 +20,23 @@ inline constexpr std::size_t kListBoxLineLimit = 2'000'000;
 inline constexpr std::size_t kBoldGroupCharacterLimit = 32'767;
 // Characters a digit box holds at most (one line).
 inline constexpr std::size_t kDigitBoxCharacterLimit = 10;
+// Characters and lines a value-set condition holds at most: many times its
+// longest canonical text (107 characters), and far from a base's size.
+inline constexpr std::size_t kValueSetCharacterLimit = 1000;
+inline constexpr std::size_t kValueSetLineLimit = 1000;
+
+// Whether a box of `kind` may hold line breaks, each read as "\r\n".
+[[nodiscard]] constexpr bool IsMultiLine(BoxKind kind) {
+  return kind == BoxKind::kList || kind == BoxKind::kValueSet;
+}
 
 // Why a box of `kind` cannot hold `text` as it stands (too long, a line break
 // in a one-line box, not valid UTF-8), or the empty text when it can.
 [[nodiscard]] std::string BoxRefusal(BoxKind kind, std::string_view text);
+
+// Why the step's box cannot take `text`: BoxRefusal of its kind, then, for a
+// value-set condition, ValueSetRefusal of its family. The check every front
+// end makes on a text it did not type itself (a scheme, the command line).
+[[nodiscard]] std::string StepRefusal(const PipelineStep& step, std::string_view text);
 
 }  // namespace shrink

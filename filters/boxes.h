@@ -2,6 +2,8 @@
 // their number (编辑框N), so the same code serves the window and the tests.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +28,10 @@ class Boxes {
 using Condition = std::string (*)(std::string_view list, std::string_view condition);
 
 // What a condition box can hold: a digit box at most 10 characters on one
-// line, a bold-group box one line, a list box many lines (see box_limits.h).
-enum class BoxKind { kDigits, kBoldGroup, kList };
+// line, a bold-group box one line, a list box many lines (see box_limits.h);
+// a value-set condition (更多条件) is not on the main window's form and holds
+// the values of its family (filters/value_sets/).
+enum class BoxKind { kDigits, kBoldGroup, kList, kValueSet };
 
 // One row of a run: the box (编辑框N), the caption the window shows for it
 // (the condition's key in schemes, statistics and the command line), what the
@@ -38,6 +42,18 @@ struct PipelineStep {
   BoxKind kind;
   Condition apply;
 };
+
+// The steps of `first`, then those of `second`: a run's form boxes and the
+// conditions that sit off the form.
+template <std::size_t kFirst, std::size_t kSecond>
+constexpr std::array<PipelineStep, kFirst + kSecond> JoinSteps(
+    const std::array<PipelineStep, kFirst>& first,
+    const std::array<PipelineStep, kSecond>& second) {
+  std::array<PipelineStep, kFirst + kSecond> joined{};
+  for (std::size_t i = 0; i < kFirst; ++i) joined[i] = first[i];
+  for (std::size_t i = 0; i < kSecond; ++i) joined[kFirst + i] = second[i];
+  return joined;
+}
 
 // Where a run writes: the box that shows the final list and the box that
 // shows its count.

@@ -5,8 +5,10 @@
 
 namespace shrink {
 
-const Panel kLastThreePanel{"last_three", 3, kLastThreePipeline, kLastThreeOutput};
-const Panel kLastTwoPanel{"last_two", 2, kLastTwoPipeline, kLastTwoOutput};
+const Panel kLastThreePanel{"last_three", 3, kLastThreeSteps, kLastThreeOutput,
+                            value_sets::kLastThreeFamilies};
+const Panel kLastTwoPanel{"last_two", 2, kLastTwoSteps, kLastTwoOutput,
+                          value_sets::kLastTwoFamilies};
 
 const Panel* FindPanel(std::string_view name) {
   for (const Panel* panel : kPanels) {
@@ -22,11 +24,12 @@ const PipelineStep* FindStep(const Panel& panel, std::string_view key) {
   return nullptr;
 }
 
-const Panel* FindPanelOfKey(std::string_view key) {
+std::vector<const Panel*> FindPanelsOfKey(std::string_view key) {
+  std::vector<const Panel*> panels;
   for (const Panel* panel : kPanels) {
-    if (FindStep(*panel, key) != nullptr) return panel;
+    if (FindStep(*panel, key) != nullptr) panels.push_back(panel);
   }
-  return nullptr;
+  return panels;
 }
 
 std::vector<FilledCondition> FilledConditions(const Panel& panel, const ConditionTexts& texts) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filters/boxes.h"
+#include "filters/value_sets/value_set_family.h"
 
 namespace shrink {
 
@@ -20,8 +21,11 @@ struct Panel {
   std::string_view name;
   // 3 for the last-three panel (000-999), 2 for the last-two panel (00-99).
   int width;
+  // Every step of a run in order: the form's boxes, then the value sets.
   std::span<const PipelineStep> steps;
   RunOutput output;
+  // The value-set families (更多条件) among the steps, in run order.
+  std::span<const ValueSetFamily> value_sets;
 };
 
 extern const Panel kLastThreePanel;
@@ -42,8 +46,9 @@ struct FilledCondition {
 [[nodiscard]] const Panel* FindPanel(std::string_view name);
 // The step of `panel` whose key is `key`, or nullptr.
 [[nodiscard]] const PipelineStep* FindStep(const Panel& panel, std::string_view key);
-// The panel that has a condition called `key`, or nullptr; no key is in both.
-[[nodiscard]] const Panel* FindPanelOfKey(std::string_view key);
+// The panels that have a condition called `key`, in the order of kPanels:
+// none, one, or both for a value set they share (和值, 形态 …).
+[[nodiscard]] std::vector<const Panel*> FindPanelsOfKey(std::string_view key);
 
 // The panel's filled conditions in run order.
 [[nodiscard]] std::vector<FilledCondition> FilledConditions(const Panel& panel,

@@ -218,8 +218,10 @@ Scheme ReadScheme(const Json& top) {
   for (const auto& [key, value] : top.items()) {
     if (IsOneOf(key, kTopLevelKeys)) continue;
     std::string reason = "有未知的键 " + Quoted(key);
-    if (const Panel* panel = FindPanelOfKey(key); panel != nullptr) {
-      reason += "，条件应写在 " + Quoted(panel->name) + " 中";
+    if (const std::vector<const Panel*> panels = FindPanelsOfKey(key); !panels.empty()) {
+      reason += "，条件应写在 " + Quoted(panels.front()->name);
+      if (panels.size() > 1) reason += " 或 " + Quoted(panels.back()->name);
+      reason += " 中";
     }
     throw Refusal{std::move(reason)};
   }

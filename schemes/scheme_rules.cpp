@@ -31,8 +31,9 @@ std::string Quoted(std::string_view text) { return "“" + std::string(text) + "
 
 std::string NotAConditionReason(const Panel& panel, std::string_view where, std::string_view key) {
   std::string reason = Quoted(where) + " 中有未知的条件 " + Quoted(key);
-  if (const Panel* other = FindPanelOfKey(key); other != nullptr && other != &panel) {
-    reason += "，它是 " + Quoted(other->name) + " 的条件";
+  // Only a key of the other panel alone gets here: a shared key is the panel's own.
+  for (const Panel* other : FindPanelsOfKey(key)) {
+    if (other != &panel) reason += "，它是 " + Quoted(other->name) + " 的条件";
   }
   return reason;
 }
@@ -41,10 +42,10 @@ std::string ConditionProblem(const Panel& panel, std::string_view key, std::stri
   const PipelineStep* step = FindStep(panel, key);
   if (step == nullptr) return NotAConditionReason(panel, panel.name, key);
   const std::string where = Quoted(panel.name) + " 中 " + Quoted(key) + " 的值：";
-  if (const std::string refusal = BoxRefusal(step->kind, text); !refusal.empty()) {
+  if (const std::string refusal = StepRefusal(*step, text); !refusal.empty()) {
     return where + refusal;
   }
-  if (step->kind == BoxKind::kList && !OnlyCrLfBreaks(text)) return where + "换行应写作 \\r\\n";
+  if (IsMultiLine(step->kind) && !OnlyCrLfBreaks(text)) return where + "换行应写作 \\r\\n";
   return {};
 }
 

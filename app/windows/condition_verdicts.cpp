@@ -20,9 +20,9 @@ bool ConditionVerdicts::Update(std::vector<StepText> texts) {
   // the single conditions' bits side by side, in run order.
   std::ranges::fill(masks_.masks, 0);
   for (std::size_t i = 0; i < filled_steps_.size(); ++i) {
-    const std::vector<std::uint32_t>& alone = fails_[filled_steps_[i]].masks;
+    const std::vector<FailMask>& alone = fails_[filled_steps_[i]].masks;
     for (std::size_t member = 0; member < alone.size(); ++member) {
-      if (alone[member] != 0) masks_.masks[member] |= std::uint32_t{1} << i;
+      if (alone[member] != 0) masks_.masks[member] |= FailMask{1} << i;
     }
   }
   return true;

@@ -5,7 +5,7 @@
 namespace shrink {
 
 void ShrinkLastThree(Boxes& boxes) {
-  RunPipeline(boxes, MakeFullSet(3), kLastThreePipeline, kLastThreeOutput);
+  RunPipeline(boxes, MakeFullSet(3), kLastThreeSteps, kLastThreeOutput);
 }
 
 void ClearLastThree(Boxes& boxes) {

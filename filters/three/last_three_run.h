@@ -10,11 +10,13 @@
 #include "filters/three/digit_conditions.h"
 #include "filters/three/pair_conditions.h"
 #include "filters/three/sum_span_conditions.h"
+#include "filters/value_sets/value_set_steps.h"
 
 namespace shrink {
 
-// The condition boxes in the order the run applies them. Boxes 15 and 16 sit
-// in the left column on screen, so "保留合差" (16) comes before "杀两码差" (17).
+// The form's condition boxes in the order the run applies them. Boxes 15 and
+// 16 sit in the left column on screen, so "保留合差" (16) comes before "杀两码差"
+// (17).
 inline constexpr std::array<PipelineStep, 29> kLastThreePipeline{{
     {1, "定胆码", BoxKind::kDigits, KeepBoldDigit},
     {2, "通杀码", BoxKind::kDigits, DropBoldDigit},
@@ -47,15 +49,19 @@ inline constexpr std::array<PipelineStep, 29> kLastThreePipeline{{
     {45, "删除后三两码", BoxKind::kList, DropListedPairs},
 }};
 
+// Every step of the run: the form's boxes, then the value-set families.
+inline constexpr auto kLastThreeSteps = JoinSteps(kLastThreePipeline, kLastThreeValueSetSteps);
+
 inline constexpr RunOutput kLastThreeOutput{46, 47};
 
 // The boxes "清空" empties, in order. The sum-span codes (41) stay for the next
-// run and the count (47) keeps showing the last result's count.
+// run and the count (47) keeps showing the last result's count; the
+// value-set families are not on the form, and their own window empties them.
 inline constexpr std::array<int, 29> kLastThreeClearedBoxes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                             11, 12, 13, 14, 15, 16, 17, 18, 35, 36,
                                                             37, 38, 39, 40, 42, 43, 44, 45, 46};
 
-// Applies every filled condition box to 000-999; writes boxes 46 and 47.
+// Applies every filled step of kLastThreeSteps to 000-999; writes boxes 46 and 47.
 void ShrinkLastThree(Boxes& boxes);
 // Empties kLastThreeClearedBoxes.
 void ClearLastThree(Boxes& boxes);

@@ -5,7 +5,7 @@
 namespace shrink {
 
 void ShrinkLastTwo(Boxes& boxes) {
-  RunPipeline(boxes, MakeFullSet(2), kLastTwoPipeline, kLastTwoOutput);
+  RunPipeline(boxes, MakeFullSet(2), kLastTwoSteps, kLastTwoOutput);
 }
 
 void ClearLastTwo(Boxes& boxes) {

@@ -7,10 +7,11 @@
 #include "filters/ones_digit_conditions.h"
 #include "filters/two/two_digit_conditions.h"
 #include "filters/two/two_list_conditions.h"
+#include "filters/value_sets/value_set_steps.h"
 
 namespace shrink {
 
-// The condition boxes in the order the run applies them; the ones-digit pair
+// The form's condition boxes in the order the run applies them; the ones-digit pair
 // is the one the last-three run applies too.
 inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
     {19, "保留胆码", BoxKind::kDigits, KeepBoldTwo},
@@ -29,13 +30,17 @@ inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
     {32, "删除组选单式", BoxKind::kList, DropGroupTwo},
 }};
 
+// Every step of the run: the form's boxes, then the value-set families.
+inline constexpr auto kLastTwoSteps = JoinSteps(kLastTwoPipeline, kLastTwoValueSetSteps);
+
 inline constexpr RunOutput kLastTwoOutput{33, 34};
 
-// The boxes "全部清空" empties, in order; the count (34) keeps the last count.
+// The boxes "全部清空" empties, in order; the count (34) keeps the last count,
+// and the value-set families, not on the form, keep their values.
 inline constexpr std::array<int, 15> kLastTwoClearedBoxes{19, 20, 21, 22, 23, 24, 25, 26,
                                                           27, 28, 29, 30, 31, 32, 33};
 
-// Applies every filled condition box to 00-99; writes boxes 33 and 34.
+// Applies every filled step of kLastTwoSteps to 00-99; writes boxes 33 and 34.
 void ShrinkLastTwo(Boxes& boxes);
 // Empties kLastTwoClearedBoxes.
 void ClearLastTwo(Boxes& boxes);

@@ -234,7 +234,7 @@ TEST(ComputeStatisticsTest, AgreesWithThePlainRun) {
 
 TEST(BuildFailMasksTest, RefusesMoreConditionsThanAMaskHolds) {
   const FilledCondition bold{"定胆码", "1", FindStep(kLastThreePanel, "定胆码")->apply};
-  const std::vector<FilledCondition> conditions(33, bold);
+  const std::vector<FilledCondition> conditions(kMaxFailMaskConditions + 1, bold);
   EXPECT_THROW((void)BuildFailMasks(3, conditions), std::invalid_argument);
 }
 

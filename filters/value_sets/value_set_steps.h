@@ -1,0 +1,32 @@
+// The value-set families as pipeline steps, so that runs, statistics,
+// tolerance, schemes and the command line take them as they take the form's
+// boxes; and the family behind a value-set step.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "filters/boxes.h"
+#include "filters/value_sets/value_set_tables.h"
+
+namespace shrink {
+namespace value_sets {
+
+template <const auto& kTable, std::size_t... kIndex>
+constexpr std::array<PipelineStep, sizeof...(kIndex)> StepsOf(std::index_sequence<kIndex...>) {
+  return {{{kTable[kIndex].box, kTable[kIndex].key, BoxKind::kValueSet,
+            &KeepValueSetOf<kTable, kIndex>}...}};
+}
+
+}  // namespace value_sets
+
+inline constexpr auto kLastThreeValueSetSteps = value_sets::StepsOf<value_sets::kLastThreeFamilies>(
+    std::make_index_sequence<value_sets::kLastThreeFamilies.size()>());
+inline constexpr auto kLastTwoValueSetSteps = value_sets::StepsOf<value_sets::kLastTwoFamilies>(
+    std::make_index_sequence<value_sets::kLastTwoFamilies.size()>());
+
+// The family whose box is `box`, or nullptr when no family has it.
+[[nodiscard]] const ValueSetFamily* FindValueSetFamily(int box);
+
+}  // namespace shrink
