@@ -3,27 +3,66 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "filters/value_sets/value_set_steps.h"
+#include "numbers/number_list.h"
+
 namespace shrink {
 namespace {
 
-TEST(PanelsTest, EveryKeyNamesOneConditionOfOnePanel) {
-  std::set<std::string_view> keys;
+// A form box's key names it in one panel; only a value set may be in both.
+TEST(PanelsTest, EveryKeyNamesOneConditionOfItsPanels) {
+  std::set<std::string_view> form_keys;
+  std::set<int> boxes;
   for (const Panel* panel : kPanels) {
     EXPECT_EQ(FindPanel(panel->name), panel);
+    std::set<std::string_view> keys;
     for (const PipelineStep& step : panel->steps) {
       EXPECT_TRUE(keys.insert(step.key).second) << step.key << " is named twice";
-      EXPECT_EQ(FindPanelOfKey(step.key), panel) << step.key;
+      EXPECT_TRUE(boxes.insert(step.box).second) << step.box << " is used twice";
       EXPECT_EQ(FindStep(*panel, step.key), &step) << step.key;
+      const std::vector<const Panel*> panels = FindPanelsOfKey(step.key);
+      EXPECT_NE(std::find(panels.begin(), panels.end(), panel), panels.end()) << step.key;
+      if (step.kind != BoxKind::kValueSet) {
+        EXPECT_TRUE(form_keys.insert(step.key).second) << step.key;
+        EXPECT_EQ(panels.size(), 1u) << step.key;
+      }
     }
   }
-  EXPECT_EQ(keys.size(), 29u + 14u);
+  EXPECT_EQ(form_keys.size(), 29u + 14u);
+  EXPECT_EQ(kLastThreePanel.steps.size(), 29u + 16u);
+  EXPECT_EQ(kLastTwoPanel.steps.size(), 14u + 6u);
+  EXPECT_EQ(FindPanelsOfKey("和值"), (std::vector<const Panel*>{&kLastThreePanel, &kLastTwoPanel}));
   EXPECT_EQ(FindPanel("last_four"), nullptr);
-  EXPECT_EQ(FindPanelOfKey("定胆吗"), nullptr);
+  EXPECT_TRUE(FindPanelsOfKey("定胆吗").empty());
   EXPECT_EQ(FindStep(kLastTwoPanel, "定胆码"), nullptr);
+}
+
+// The value sets follow the form's boxes, in the order of their family
+// table, each step keeping what its family keeps.
+TEST(PanelsTest, ValueSetsRunAfterTheFormInTableOrder) {
+  for (const Panel* panel : kPanels) {
+    const std::size_t form = panel->steps.size() - panel->value_sets.size();
+    for (std::size_t i = 0; i < panel->steps.size(); ++i) {
+      EXPECT_EQ(panel->steps[i].kind == BoxKind::kValueSet, i >= form) << panel->steps[i].key;
+    }
+    for (std::size_t i = 0; i < panel->value_sets.size(); ++i) {
+      const PipelineStep& step = panel->steps[form + i];
+      const ValueSetFamily& family = panel->value_sets[i];
+      EXPECT_EQ(step.key, family.key);
+      EXPECT_EQ(step.box, family.box);
+      EXPECT_EQ(family.width, panel->width) << family.key;
+      EXPECT_EQ(FindValueSetFamily(step.box), &family) << family.key;
+      const std::string full = MakeFullSet(panel->width);
+      const std::string first(family.values.front());
+      EXPECT_EQ(step.apply(full, first), KeepValueSet(family, full, first)) << family.key;
+    }
+  }
+  EXPECT_EQ(FindValueSetFamily(1), nullptr);
 }
 
 TEST(PanelsTest, FilledConditionsInRunOrderWithoutTheEmptyBoxes) {

@@ -9,6 +9,7 @@
 #include "filters/two/last_two_run.h"
 #include "tests/support/map_boxes.h"
 #include "tests/support/run_checks.h"
+#include "tests/support/value_sets_by_hand.h"
 
 namespace shrink {
 namespace {
@@ -47,6 +48,23 @@ constexpr DocumentedStep kDocumentedSteps[] = {
     {43, DropListedThree, "123 456"},
     {44, KeepListedPairs, "05"},
     {45, DropListedPairs, "05"},
+    // The value sets (更多条件), written by hand in tests/support.
+    {101, member_by_member::kLastThreeValueSets[0].apply, "10-12"},
+    {102, member_by_member::kLastThreeValueSets[1].apply, "组三"},
+    {103, member_by_member::kLastThreeValueSets[2].apply, "半顺"},
+    {104, member_by_member::kLastThreeValueSets[3].apply, "2:1"},
+    {105, member_by_member::kLastThreeValueSets[4].apply, "奇偶奇"},
+    {106, member_by_member::kLastThreeValueSets[5].apply, "1:2"},
+    {107, member_by_member::kLastThreeValueSets[6].apply, "小大小"},
+    {108, member_by_member::kLastThreeValueSets[7].apply, "0:3"},
+    {109, member_by_member::kLastThreeValueSets[8].apply, "合合质"},
+    {110, member_by_member::kLastThreeValueSets[9].apply, "小中大"},
+    {111, member_by_member::kLastThreeValueSets[10].apply, "012"},
+    {112, member_by_member::kLastThreeValueSets[11].apply, "210"},
+    {113, member_by_member::kLastThreeValueSets[12].apply, "凸起形"},
+    {114, member_by_member::kLastThreeValueSets[13].apply, "7"},
+    {115, member_by_member::kLastThreeValueSets[14].apply, "4"},
+    {116, member_by_member::kLastThreeValueSets[15].apply, "0-1"},
 };
 
 TEST(ShrinkLastThreeTest, EveryBoxAppliesItsConditionToTheFullSet) {
@@ -85,6 +103,13 @@ TEST(ShrinkLastThreeTest, Results) {
       {"later steps drop the space", {{35, "0=3"}, {45, "11"}}, "000", "000", "计1注"},
       {"space after the whole set", {{36, "=0"}}, "000 001", "998 999 ", "计1000注"},
       {"no trailing space after a combination", {{35, "=0"}, {41, "00"}}, "000", "000", "计1注"},
+      {"组六 summing to 10", {{102, "组六"}, {101, "10"}}, "019 028 037", "820 901 910", "计48注"},
+      {"a value set after a group drops the space",
+       {{35, "0=3"}, {102, "豹子"}},
+       "000",
+       "000",
+       "计1注"},
+      {"a refused value keeps nothing", {{101, "30"}}, "", "", "计0注"},
   };
   for (const Case& c : kCases) {
     MapBoxes boxes;

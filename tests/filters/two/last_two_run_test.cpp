@@ -10,6 +10,7 @@
 #include "numbers/number_list.h"
 #include "tests/support/map_boxes.h"
 #include "tests/support/run_checks.h"
+#include "tests/support/value_sets_by_hand.h"
 
 namespace shrink {
 namespace {
@@ -19,11 +20,27 @@ using test_support::MapBoxes;
 
 // The panel's boxes, their operations and their order as users know them.
 constexpr DocumentedStep kDocumentedSteps[] = {
-    {19, KeepBoldTwo, "1"},      {20, DropBoldTwo, "1"},       {21, KeepTensTwo, "1"},
-    {22, DropTensTwo, "1"},      {23, KeepOnesDigit, "1"},     {24, DropOnesDigit, "1"},
-    {25, KeepSumTailTwo, "1"},   {26, DropSumTailTwo, "1"},    {27, KeepSpanTwo, "1"},
-    {28, DropSpanTwo, "1"},      {29, KeepListedTwo, "12 34"}, {30, DropListedTwo, "12 34"},
-    {31, KeepGroupTwo, "12 34"}, {32, DropGroupTwo, "12 34"},
+    {19, KeepBoldTwo, "1"},
+    {20, DropBoldTwo, "1"},
+    {21, KeepTensTwo, "1"},
+    {22, DropTensTwo, "1"},
+    {23, KeepOnesDigit, "1"},
+    {24, DropOnesDigit, "1"},
+    {25, KeepSumTailTwo, "1"},
+    {26, DropSumTailTwo, "1"},
+    {27, KeepSpanTwo, "1"},
+    {28, DropSpanTwo, "1"},
+    {29, KeepListedTwo, "12 34"},
+    {30, DropListedTwo, "12 34"},
+    {31, KeepGroupTwo, "12 34"},
+    {32, DropGroupTwo, "12 34"},
+    // The value sets (更多条件), written by hand in tests/support.
+    {201, member_by_member::kLastTwoValueSets[0].apply, "9 10-11"},
+    {202, member_by_member::kLastTwoValueSets[1].apply, "对子"},
+    {203, member_by_member::kLastTwoValueSets[2].apply, "偶奇"},
+    {204, member_by_member::kLastTwoValueSets[3].apply, "小大"},
+    {205, member_by_member::kLastTwoValueSets[4].apply, "质合"},
+    {206, member_by_member::kLastTwoValueSets[5].apply, "12"},
 };
 
 TEST(ShrinkLastTwoTest, EveryBoxAppliesItsConditionToTheFullSet) {
