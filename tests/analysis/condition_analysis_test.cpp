@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 #include <stdexcept>
@@ -230,6 +231,35 @@ TEST(ComputeStatisticsTest, AgreesWithThePlainRun) {
     }
     EXPECT_EQ(passing, kept) << c.name;
   }
+}
+
+// Every step of the last-three panel filled, 45 conditions: the last ones
+// take the high bits of the mask and are counted and named like the first.
+TEST(BuildFailMasksTest, HoldsEveryConditionOfAFullPanel) {
+  ConditionTexts texts;
+  for (const PipelineStep& step : kLastThreePanel.steps) texts[std::string(step.key)] = "";
+  texts["定胆码"] = "9";
+  texts["胆组①"] = "0123456789=123";
+  texts["保留直选大底"] = "999 123";
+  for (const ValueSetFamily& family : kLastThreePanel.value_sets) {
+    texts[std::string(family.key)] = std::string(family.values.front());
+  }
+  std::vector<FilledCondition> conditions;
+  for (const PipelineStep& step : kLastThreePanel.steps) {
+    conditions.push_back({step.key, texts[std::string(step.key)], step.apply});
+  }
+  ASSERT_EQ(conditions.size(), 45u);
+  const FailMasks masks = BuildFailMasks(3, conditions);
+  const std::vector<std::string_view> failed = FailedKeys(masks, conditions, 111);
+  ASSERT_FALSE(failed.empty());
+  EXPECT_EQ(failed.back(), "最小码");
+  // 999 fails 最大码=0 (bit 42) but not 形态=豹子 (bit 30).
+  const std::vector<std::string_view> of_999 = FailedKeys(masks, conditions, 999);
+  EXPECT_NE(std::find(of_999.begin(), of_999.end(), "最大码"), of_999.end());
+  EXPECT_EQ(std::find(of_999.begin(), of_999.end(), "形态"), of_999.end());  // 999 is 豹子
+  const Statistics statistics = ComputeStatistics(masks, conditions);
+  EXPECT_EQ(statistics.conditions.back().key, "最小码");
+  EXPECT_EQ(statistics.conditions.back().alone, 1000u - 271u);  // 最小码=0: a digit is 0
 }
 
 TEST(BuildFailMasksTest, RefusesMoreConditionsThanAMaskHolds) {
