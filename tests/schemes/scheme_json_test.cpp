@@ -115,6 +115,17 @@ TEST(ParseSchemeTest, RefusesUnknownKeysAndValuesTheBoxesCannotHold) {
        "“last_two” 中 “删除组选单式” 的值：换行应写作 \\r\\n"},
       {"a line separator in a list", kHead + R"(, "last_three": {"删除后三两码": "12\u202834"}})",
        "“last_three” 中 “删除后三两码” 的值：换行应写作 \\r\\n"},
+      {"a value its family lacks", kHead + R"(, "last_three": {"和值": "10 30"}})",
+       "“last_three” 中 “和值” 的值：“和值”中没有 “30” 这个值（可取 0 至 27）"},
+      {"a backwards range", kHead + R"(, "last_two": {"和值": "9-2"}})",
+       "“last_two” 中 “和值” 的值：“和值”的范围 “9-2” 前大后小，应写作 “2-9”"},
+      {"a value set of the other panel", kHead + R"(, "last_two": {"组六形态": "顺子"}})",
+       "“last_two” 中有未知的条件 “组六形态”，它是 “last_three” 的条件"},
+      {"a shared value set outside a panel", kHead + R"(, "形态": "组六"})",
+       "有未知的键 “形态”，条件应写在 “last_three” 或 “last_two” 中"},
+      // What a numshrink without a condition says of a scheme that has it.
+      {"a condition of a later numshrink", kHead + R"(, "last_three": {"跨度形态": "1"}})",
+       "“last_three” 中有未知的条件 “跨度形态”"},
       {"a list of too many lines",
        kHead + R"(, "last_two": {"保留直选单式": ")" + Repeat("\\r\\n", 2'000'000) + "\"}}",
        "“last_two” 中 “保留直选单式” 的值：号码框最多容纳 2000000 行，这里有 2000001 行"},
@@ -313,6 +324,44 @@ TEST(FormatSchemeTest, RoundTrips) {
   // An empty box is no key of the file.
   EXPECT_EQ(FormatScheme(with_empty_texts),
             "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_three\": {}\n}\n");
+}
+
+// Value sets go under their keys in the panel's object, after the form's
+// boxes, in a version 1 file; a valid text is kept as written, not made
+// canonical.
+TEST(FormatSchemeTest, ValueSetsRoundTripInVersionOne) {
+  Scheme scheme;
+  scheme.panels["last_three"].texts = {
+      {"定胆码", "1"}, {"最小码", "0"}, {"和值", "18 10-15"}, {"形态", "组六"}};
+  scheme.panels["last_three"].tolerance = ToleranceSettings{{"和值", "定胆码"}, 0, 1};
+  scheme.panels["last_two"].texts = {{"和值", "9"}, {"012路定位", "00,11"}};
+  const std::string text = FormatScheme(scheme);
+  EXPECT_EQ(text, R"({
+  "format": "numshrink-scheme",
+  "version": 1,
+  "last_three": {
+    "定胆码": "1",
+    "和值": "18 10-15",
+    "形态": "组六",
+    "最小码": "0"
+  },
+  "last_two": {
+    "和值": "9",
+    "012路定位": "00,11"
+  },
+  "tolerance": {
+    "last_three": {
+      "conditions": [
+        "和值",
+        "定胆码"
+      ],
+      "min": 0,
+      "max": 1
+    }
+  }
+}
+)");
+  EXPECT_EQ(ParseScheme(text, "t.json"), scheme);
 }
 
 TEST(FormatSchemeTest, RefusesWhatNoFileMayHold) {
