@@ -178,6 +178,96 @@ TEST_F(CommandLineTest, PanelCommands) {
   for (const Case& c : kCases) Check(c);
 }
 
+// The value sets (更多条件): a key both panels have takes its panel from
+// --panel or from another key.
+TEST_F(CommandLineTest, ValueSets) {
+  const Case kCases[] = {
+      {"run: 组六 summing to 10",
+       {"run", "--panel", "three", "--set", "形态=组六", "--set", "和值=10"},
+       "",
+       0,
+       "019 028 037 046 064 073 082 091 109 127 136 145 154 163 172 190 208 217 235 253 271 "
+       "280 307 316 325 352 361 370 406 415 451 460 514 523 532 541 604 613 631 640 703 712 "
+       "721 730 802 820 901 910\n计48注\n"},
+      {"run: another key names the panel, ranges and numbers",
+       {"run", "--set", "保留十位=9", "--set", "和值=10-12 18"},
+       "",
+       0,
+       "91 92 93 99\n计4注\n"},
+      {"run: a key of one panel only needs no more",
+       {"run", "--set", "组六形态=顺子", "--set", "定百位=0", "--set", "定十位=1"},
+       "",
+       0,
+       "012 019\n计2注\n"},
+      {"run: a value set from a file, line breaks as separators",
+       {"run", "--panel", "two", "--set-file", "形态=-", "--set", "保留十位=3"},
+       "非对子\n对子\r\n",
+       0,
+       "30 31 32 33 34 35 36 37 38 39\n计10注\n"},
+      {"stats: the value sets are rows",
+       {"stats", "--panel", "two", "--set", "形态=对子", "--set", "和值=0-9"},
+       "",
+       0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "和值\t45\t45\t5\n"
+       "形态\t90\t50\t50\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t5\n"
+       "1\t55\n"
+       "2\t40\n"},
+      {"check: a failed value set is named",
+       {"check", "--set", "定胆码=1", "--set", "升降形态=凸起形", "131", "111"},
+       "",
+       0,
+       "131\t0\t\n111\t1\t升降形态\n"},
+      {"tolerant: a value set ticked",
+       {"tolerant", "--set", "定百位=1", "--set", "最小码=5", "--tick", "最小码", "--min", "1",
+        "--max", "1", "--set", "定十位=0", "--set", "定个位=0-1"},
+       "",
+       0,
+       "100 101\n计2注\n"},
+      {"a shared key alone", {"run", "--set", "和值=10"}, "", 2, "", "--panel"},
+      {"a shared key ticked alone",
+       {"tolerant", "--set", "定胆码=1", "--set", "保留胆码=1", "--tick", "和值"},
+       "",
+       2,
+       "",
+       "和值"},
+      {"a value the family lacks",
+       {"run", "--panel", "two", "--set", "和值=19"},
+       "",
+       1,
+       "",
+       "“和值”中没有 “19” 这个值（可取 0 至 18）"},
+      {"a backwards range",
+       {"run", "--set", "定胆码=1", "--set", "和值=15-10"},
+       "",
+       1,
+       "",
+       "“和值”的范围 “15-10” 前大后小，应写作 “10-15”"},
+      {"a range past the family",
+       {"run", "--set", "最大码=5-10"},
+       "",
+       1,
+       "",
+       "“最大码”的范围 “5-10” 超出了 0 至 9"},
+      {"a file's value the family lacks",
+       {"run", "--panel", "three", "--set-file", "形态=-"},
+       "组七",
+       1,
+       "",
+       "standard input (形态): “形态”中没有 “组七” 这个值"},
+      {"save: a shared key goes to the panel of the others",
+       {"save", "-", "--set", "保留十位=1", "--set", "和值=3"},
+       "",
+       0,
+       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_two\": {\n    "
+       "\"保留十位\": \"1\",\n    \"和值\": \"3\"\n  }\n}\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 TEST_F(CommandLineTest, SchemeFiles) {
   const Case kCases[] = {
       {"run: a scheme", {"run", "@/places.json"}, "", 0, "123\n计1注\n"},
@@ -394,6 +484,11 @@ TEST_F(CommandLineTest, HelpOnEveryCommand) {
     EXPECT_NE(ran.out.find(command), std::string::npos) << command;
   }
   EXPECT_NE(ran.out.find("保留组选单式"), std::string::npos) << "the keys are listed";
+  for (const char* value_set : {"    和值: 0-27\n", "    组六形态: 顺子 半顺 杂六\n",
+                                "    和值: 0-18\n", "    形态: 对子 非对子\n"}) {
+    EXPECT_NE(ran.out.find(value_set), std::string::npos)
+        << "listed with its values: " << value_set;
+  }
 }
 
 }  // namespace
