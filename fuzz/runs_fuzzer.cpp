@@ -1,7 +1,8 @@
 // The run and the clear of a panel through boxes held in a map. The first
 // byte picks the panel; each text of the rest fills one box of either panel:
-// "N:text" puts `text` into 编辑框N; other texts are left out. A box may be
-// named again; the last text wins.
+// "N:text" puts `text` into 编辑框N (1-47, or a value set's box, 101-116 and
+// 201-206); other texts are left out. A box may be named again; the last
+// text wins.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "fuzz/list_properties.h"
 #include "tests/support/map_boxes.h"
 #include "tests/support/member_by_member.h"
+#include "tests/support/value_sets_by_hand.h"
 
 namespace {
 
@@ -33,7 +35,9 @@ MapBoxes BoxesOf(const std::vector<std::string_view>& records) {
     if (colon == std::string_view::npos) continue;
     int box = 0;
     const auto [end, error] = std::from_chars(record.data(), record.data() + colon, box);
-    if (error != std::errc() || end != record.data() + colon || box < 1 || box > 47) continue;
+    const bool known = (box >= 1 && box <= 47) || (box >= 101 && box <= 116) ||
+                       (box >= 201 && box <= 206);
+    if (error != std::errc() || end != record.data() + colon || !known) continue;
     boxes.SetText(box, record.substr(colon + 1));
   }
   return boxes;
@@ -44,7 +48,8 @@ struct ReferenceStep {
   Condition apply;
 };
 
-// The two pipelines as the panels list them, with the plain operations.
+// The two pipelines as the panels list them, with the plain operations;
+// the value sets follow the form's boxes, from 101 and from 201.
 constexpr ReferenceStep kLastThreeSteps[] = {
     {1, member_by_member::KeepBoldDigit},     {2, member_by_member::DropBoldDigit},
     {3, member_by_member::KeepHundredsDigit}, {4, member_by_member::DropHundredsDigit},
@@ -61,6 +66,22 @@ constexpr ReferenceStep kLastThreeSteps[] = {
     {41, member_by_member::KeepSumSpanCombo}, {42, member_by_member::KeepListedThree},
     {43, member_by_member::DropListedThree},  {44, member_by_member::KeepListedPairs},
     {45, member_by_member::DropListedPairs},
+    {101, member_by_member::kLastThreeValueSets[0].apply},
+    {102, member_by_member::kLastThreeValueSets[1].apply},
+    {103, member_by_member::kLastThreeValueSets[2].apply},
+    {104, member_by_member::kLastThreeValueSets[3].apply},
+    {105, member_by_member::kLastThreeValueSets[4].apply},
+    {106, member_by_member::kLastThreeValueSets[5].apply},
+    {107, member_by_member::kLastThreeValueSets[6].apply},
+    {108, member_by_member::kLastThreeValueSets[7].apply},
+    {109, member_by_member::kLastThreeValueSets[8].apply},
+    {110, member_by_member::kLastThreeValueSets[9].apply},
+    {111, member_by_member::kLastThreeValueSets[10].apply},
+    {112, member_by_member::kLastThreeValueSets[11].apply},
+    {113, member_by_member::kLastThreeValueSets[12].apply},
+    {114, member_by_member::kLastThreeValueSets[13].apply},
+    {115, member_by_member::kLastThreeValueSets[14].apply},
+    {116, member_by_member::kLastThreeValueSets[15].apply},
 };
 
 constexpr ReferenceStep kLastTwoSteps[] = {
@@ -71,6 +92,12 @@ constexpr ReferenceStep kLastTwoSteps[] = {
     {27, member_by_member::KeepSpanTwo},    {28, member_by_member::DropSpanTwo},
     {29, member_by_member::KeepListedTwo},  {30, member_by_member::DropListedTwo},
     {31, member_by_member::KeepGroupTwo},   {32, member_by_member::DropGroupTwo},
+    {201, member_by_member::kLastTwoValueSets[0].apply},
+    {202, member_by_member::kLastTwoValueSets[1].apply},
+    {203, member_by_member::kLastTwoValueSets[2].apply},
+    {204, member_by_member::kLastTwoValueSets[3].apply},
+    {205, member_by_member::kLastTwoValueSets[4].apply},
+    {206, member_by_member::kLastTwoValueSets[5].apply},
 };
 
 struct Panel {

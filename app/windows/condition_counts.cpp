@@ -62,6 +62,8 @@ void ShowConditionCounts(QWidget* form, const Panel& panel, const ConditionTexts
     tips.emplace(counts.key, ConditionCountsTip(counts));
   }
   for (const PipelineStep& step : panel.steps) {
+    // A value set has no box on the form to show its counts.
+    if (step.kind == BoxKind::kValueSet) continue;
     QWidget* box = ConditionBox(form, step);
     const auto tip = tips.find(step.key);
     box->setToolTip(tip == tips.end() ? QString() : tip->second);

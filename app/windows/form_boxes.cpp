@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "app/toolkit/control_text.h"
+#include "app/windows/value_set_store.h"
+#include "filters/value_sets/value_set_steps.h"
 
 namespace shrink::gui {
 namespace {
@@ -11,7 +13,7 @@ const QString kBoxPrefix = QStringLiteral("编辑框");
 
 }  // namespace
 
-FormBoxes::FormBoxes(const QWidget* form) {
+FormBoxes::FormBoxes(const QWidget* form) : value_sets_(FindValueSetStore(form)) {
   for (QWidget* child : form->findChildren<QWidget*>()) {
     const QString name = child->objectName();
     if (!name.startsWith(kBoxPrefix)) continue;
@@ -21,9 +23,18 @@ FormBoxes::FormBoxes(const QWidget* form) {
   }
 }
 
-std::string FormBoxes::Text(int box) const { return ControlText(Box(box)); }
+std::string FormBoxes::Text(int box) const {
+  if (value_sets_ != nullptr && FindValueSetFamily(box) != nullptr) return value_sets_->Text(box);
+  return ControlText(Box(box));
+}
 
-void FormBoxes::SetText(int box, std::string_view text) { SetControlText(Box(box), text); }
+void FormBoxes::SetText(int box, std::string_view text) {
+  if (value_sets_ != nullptr && FindValueSetFamily(box) != nullptr) {
+    value_sets_->SetText(box, text);
+    return;
+  }
+  SetControlText(Box(box), text);
+}
 
 QWidget* FormBoxes::Box(int box) const {
   QWidget* found = boxes_.value(box);

@@ -1,5 +1,6 @@
 // The engine's Boxes over a built form: box N is the form's edit box named
-// "编辑框N", read and written through control_text.h.
+// "编辑框N", read and written through control_text.h; a value-set box (更多条件)
+// is the text the form's window keeps in its ValueSetStore.
 #pragma once
 
 #include <QHash>
@@ -12,10 +13,12 @@ class QWidget;
 
 namespace shrink::gui {
 
+class ValueSetStore;
+
 class FormBoxes : public shrink::Boxes {
  public:
-  // Indexes the edit boxes among `form`'s children; the form must outlive
-  // this object and keep its boxes.
+  // Indexes the edit boxes among `form`'s children and finds its store; the
+  // form must outlive this object and keep its boxes.
   explicit FormBoxes(const QWidget* form);
 
   std::string Text(int box) const override;
@@ -27,6 +30,7 @@ class FormBoxes : public shrink::Boxes {
   QWidget* Box(int box) const;
 
   QHash<int, QWidget*> boxes_;
+  ValueSetStore* value_sets_;
 };
 
 }  // namespace shrink::gui

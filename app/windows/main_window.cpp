@@ -39,6 +39,7 @@
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
 #include "app/windows/tolerance_fit.h"
+#include "app/windows/value_set_store.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "schemes/scheme.h"
@@ -109,7 +110,7 @@ std::filesystem::path FilePath(const QString& file) {
 }  // namespace
 
 MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
-    : QWidget(parent), prompts_(std::move(prompts)) {
+    : QWidget(parent), prompts_(std::move(prompts)), value_sets_(new ValueSetStore(this)) {
   EnableThemedLook();
   auto* form = new QWidget(this);
   form->setObjectName(kFormName);
@@ -170,6 +171,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   connect(open_statistics_, &QAction::triggered, this, [this] { OpenStatistics(FocusedPanel()); });
   for (const Panel* panel : kPanels) {
     for (const PipelineStep& step : panel->steps) {
+      if (step.kind == BoxKind::kValueSet) continue;
       QWidget* box = FormControl(this, BoxName(step.box).toUtf8().constData());
       if (auto* line = qobject_cast<QLineEdit*>(box)) {
         connect(line, &QLineEdit::textChanged, this, [box] { DropCountsTipWhenEmpty(box); });

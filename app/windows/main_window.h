@@ -29,6 +29,7 @@ class LastThreeIntersectWindow;
 class LastTwoIntersectWindow;
 class StatisticsWindow;
 class ThreeTwoToolWindow;
+class ValueSetStore;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -47,6 +48,10 @@ class MainWindow : public QWidget {
   // but a regular file (a FIFO, a device), changes nothing and its message is
   // shown over the window. True when loaded.
   bool OpenScheme(const QString& file);
+
+  // The texts of the value-set conditions (更多条件) of both panels, which
+  // runs, statistics and schemes read with the form's boxes.
+  [[nodiscard]] ValueSetStore* ValueSets() const { return value_sets_; }
 
  protected:
   // Closing the main window closes the tool and statistics windows it
@@ -86,6 +91,7 @@ class MainWindow : public QWidget {
   void AddMenuBar(QMenuBar* bar);
 
   SchemePrompts prompts_;
+  ValueSetStore* value_sets_;
   QAction* save_scheme_;
   QAction* open_scheme_;
   QAction* open_statistics_;

@@ -16,10 +16,16 @@ ConditionTexts ReadPanelTexts(const QWidget* form, const Panel& panel) {
 }
 
 void ShowPanelTexts(QWidget* form, const Panel& panel, const ConditionTexts& texts) {
+  FormBoxes boxes(form);
   for (const PipelineStep& step : panel.steps) {
-    QWidget* box = FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
     const auto text = texts.find(step.key);
     const std::string_view wanted = text == texts.end() ? std::string_view() : text->second;
+    // A value set is kept off the form, with no undo of its own.
+    if (step.kind == BoxKind::kValueSet) {
+      boxes.SetText(step.box, wanted);
+      continue;
+    }
+    QWidget* box = FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
     if (ControlText(box) != wanted) ReplaceBoxText(box, wanted);
   }
 }

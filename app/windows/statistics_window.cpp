@@ -29,6 +29,7 @@
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/member_check.h"
+#include "app/windows/value_set_store.h"
 #include "numbers/count_label.h"
 
 namespace shrink::gui {
@@ -155,10 +156,20 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
   follow_->setSingleShot(true);
   follow_->setInterval(kFollowDelayMs);
   connect(follow_, &QTimer::timeout, this, &StatisticsWindow::Follow);
+  value_sets_ = FindValueSetStore(form);
+  if (value_sets_ != nullptr) {
+    connect(value_sets_, &ValueSetStore::textChanged, this, [this](int box) {
+      for (std::size_t step = 0; step < panel_.steps.size(); ++step) {
+        if (panel_.steps[step].box == box) BoxChanged(step);
+      }
+    });
+  }
   for (std::size_t step = 0; step < panel.steps.size(); ++step) {
     const QByteArray name = QStringLiteral("编辑框%1").arg(panel.steps[step].box).toUtf8();
     const auto changed = [this, step] { BoxChanged(step); };
-    if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
+    if (panel.steps[step].kind == BoxKind::kValueSet) {
+      boxes_.push_back(nullptr);  // read from the store
+    } else if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
       connect(line, &QLineEdit::textChanged, this, changed);
       boxes_.push_back(line);
     } else {
@@ -206,8 +217,15 @@ void StatisticsWindow::BoxChanged(std::size_t step) {
   changed_[step] = true;
   // At once rather than after the pause: a tick never outlives its condition,
   // even for a moment.
-  model_->SetEmptied(panel_.steps[step].key, IsEmptyBox(boxes_[step]));
+  model_->SetEmptied(panel_.steps[step].key, boxes_[step] != nullptr
+                                                 ? IsEmptyBox(boxes_[step])
+                                                 : StepText(step).empty());
   if (isVisible()) follow_->start();
+}
+
+std::string StatisticsWindow::StepText(std::size_t step) const {
+  if (boxes_[step] != nullptr) return ControlText(boxes_[step]);
+  return value_sets_ != nullptr ? value_sets_->Text(panel_.steps[step].box) : std::string();
 }
 
 void StatisticsWindow::Follow() {
@@ -220,7 +238,7 @@ bool StatisticsWindow::ReadChangedBoxes() {
   for (std::size_t step = 0; step < boxes_.size(); ++step) {
     if (!changed_[step]) continue;
     changed_[step] = false;
-    texts.push_back({step, ControlText(boxes_[step])});
+    texts.push_back({step, StepText(step)});
   }
   return verdicts_.Update(std::move(texts));
 }

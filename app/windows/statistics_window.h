@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "analysis/condition_analysis.h"
@@ -27,6 +28,7 @@ class QTimer;
 namespace shrink::gui {
 
 class ConditionTableModel;
+class ValueSetStore;
 class FailureHistogram;
 
 class StatisticsWindow : public QWidget {
@@ -35,7 +37,8 @@ class StatisticsWindow : public QWidget {
  public:
   // A top-level window titled "后三条件统计与容错" or "后二条件统计与容错".
   // It follows the condition boxes of `panel`: the children of `form` named
-  // 编辑框N, N = step.box. The caller shows it.
+  // 编辑框N, N = step.box, and the value sets in the form's ValueSetStore. The
+  // caller shows it.
   StatisticsWindow(const shrink::Panel& panel, QWidget* form);
 
   // The ticked keys in run order, and min and max.
@@ -50,6 +53,8 @@ class StatisticsWindow : public QWidget {
 
  private:
   void BoxChanged(std::size_t step);
+  // The text of the step's box, on the form or in the value-set store.
+  [[nodiscard]] std::string StepText(std::size_t step) const;
   // Reads the boxes that changed since the last time and shows what they give.
   void Follow();
   // Reads the boxes that changed; returns whether any text did.
@@ -64,7 +69,8 @@ class StatisticsWindow : public QWidget {
 
   const shrink::Panel& panel_;
   QPointer<QWidget> form_;
-  std::vector<QWidget*> boxes_;  // per step of the panel
+  QPointer<ValueSetStore> value_sets_;  // the form's window's 更多条件, if any
+  std::vector<QWidget*> boxes_;        // per step of the panel; none for a value set
   std::vector<bool> changed_;    // per step: changed since last read
   ConditionVerdicts verdicts_;
   shrink::Statistics statistics_;

@@ -297,6 +297,8 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     test_support::MapBoxes boxes;
     ConditionTexts texts;
     for (const PipelineStep& step : panel.steps) {
+      // The value sets (更多条件) have no box the driver types into: empty.
+      if (step.kind == BoxKind::kValueSet) continue;
       const BoxModel& box = main.boxes.at(BoxName(step.box));
       const std::string read =
           EngineReading(box.behaviour, HeldText(Control(WindowId::kMain, BoxName(step.box))));
@@ -314,7 +316,9 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     // After the run each filled box tells what the run did with it.
     const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
     const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
-    for (const PipelineStep& step : panel.steps) main.boxes.at(BoxName(step.box)).tip.clear();
+    for (const PipelineStep& step : panel.steps) {
+      if (step.kind != BoxKind::kValueSet) main.boxes.at(BoxName(step.box)).tip.clear();
+    }
     for (const ConditionCounts& counts : statistics.conditions) {
       main.boxes.at(BoxName(FindStep(panel, counts.key)->box)).tip = ExpectedCountsTip(counts);
     }
@@ -534,6 +538,7 @@ std::array<ConditionTexts, 2> Driver::ModelTexts() const {
   const WindowModel& main = model_.windows[static_cast<std::size_t>(WindowId::kMain)];
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     for (const PipelineStep& step : kPanels[panel]->steps) {
+      if (step.kind == BoxKind::kValueSet) continue;
       const BoxModel& box = main.boxes.at(BoxName(step.box));
       std::string read = EngineReading(box.behaviour, box.text);
       if (!read.empty()) texts[panel].emplace(step.key, std::move(read));
@@ -653,6 +658,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     if (!holds[panel]) continue;
     for (const PipelineStep& step : kPanels[panel]->steps) {
+      if (step.kind == BoxKind::kValueSet) continue;
       BoxModel& box = main.boxes.at(BoxName(step.box));
       const auto text = scheme.texts[panel].find(step.key);
       const std::string wanted = text == scheme.texts[panel].end() ? std::string() : text->second;
