@@ -217,13 +217,12 @@ void StatisticsWindow::BoxChanged(std::size_t step) {
   changed_[step] = true;
   // At once rather than after the pause: a tick never outlives its condition,
   // even for a moment.
-  model_->SetEmptied(panel_.steps[step].key, boxes_[step] != nullptr
-                                                 ? IsEmptyBox(boxes_[step])
-                                                 : StepText(step).empty());
+  model_->SetEmptied(panel_.steps[step].key,
+                     boxes_[step] != nullptr ? IsEmptyBox(boxes_[step]) : TextOfStep(step).empty());
   if (isVisible()) follow_->start();
 }
 
-std::string StatisticsWindow::StepText(std::size_t step) const {
+std::string StatisticsWindow::TextOfStep(std::size_t step) const {
   if (boxes_[step] != nullptr) return ControlText(boxes_[step]);
   return value_sets_ != nullptr ? value_sets_->Text(panel_.steps[step].box) : std::string();
 }
@@ -238,7 +237,7 @@ bool StatisticsWindow::ReadChangedBoxes() {
   for (std::size_t step = 0; step < boxes_.size(); ++step) {
     if (!changed_[step]) continue;
     changed_[step] = false;
-    texts.push_back({step, StepText(step)});
+    texts.push_back({step, TextOfStep(step)});
   }
   return verdicts_.Update(std::move(texts));
 }

@@ -54,7 +54,7 @@ class StatisticsWindow : public QWidget {
  private:
   void BoxChanged(std::size_t step);
   // The text of the step's box, on the form or in the value-set store.
-  [[nodiscard]] std::string StepText(std::size_t step) const;
+  [[nodiscard]] std::string TextOfStep(std::size_t step) const;
   // Reads the boxes that changed since the last time and shows what they give.
   void Follow();
   // Reads the boxes that changed; returns whether any text did.
@@ -70,8 +70,8 @@ class StatisticsWindow : public QWidget {
   const shrink::Panel& panel_;
   QPointer<QWidget> form_;
   QPointer<ValueSetStore> value_sets_;  // the form's window's 更多条件, if any
-  std::vector<QWidget*> boxes_;        // per step of the panel; none for a value set
-  std::vector<bool> changed_;    // per step: changed since last read
+  std::vector<QWidget*> boxes_;         // per step of the panel; none for a value set
+  std::vector<bool> changed_;           // per step: changed since last read
   ConditionVerdicts verdicts_;
   shrink::Statistics statistics_;
 

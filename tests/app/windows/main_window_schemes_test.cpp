@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "app/windows/main_window.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
+#include "app/windows/value_set_store.h"
 #include "tests/support/failing_disk.h"
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/message_catcher.h"
@@ -366,6 +368,51 @@ class MainWindowSchemesTest : public QObject {
     QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[定胆码] 0-1"));
     QVERIFY(window_->OpenScheme(Write("c.numshrink.json", SchemeJson(kTexts))));
     QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[] 0-0"));
+  }
+
+  // A scheme's value sets (更多条件) live off the form, in the window's
+  // store: 缩水 applies them, 条件统计与容错 lists and ticks them, a save
+  // writes them back, and a scheme without them empties them.
+  void valueSetsOfASchemeRunAndSave() {
+    QVERIFY(window_->OpenScheme(Write(
+        "a.numshrink.json",
+        SchemeJson(
+            R"("last_three": {"形态": "组六", "和值": "10"}, )"
+            R"("tolerance": {"last_three": {"conditions": ["和值"], "min": 0, "max": 1}})"))));
+    QCOMPARE(window_->ValueSets()->Text(102), std::string("组六"));
+    QCOMPARE(window_->ValueSets()->Text(101), std::string("10"));
+
+    Click("按钮3");
+    QCOMPARE(Text(47), QStringLiteral("计48注"));
+    QVERIFY(Text(46).startsWith(QStringLiteral("019 028 037")));
+
+    QTest::keyClick(Box(1), Qt::Key_T, Qt::ControlModifier);
+    shrink::gui::StatisticsWindow* statistics = OpenStatisticsWindow();
+    QVERIFY(statistics != nullptr);
+    QCOMPARE(Show(statistics->Tolerance()), QStringLiteral("[和值] 0-1"));
+    auto* table = statistics->findChild<QTableView*>();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->model()->rowCount(), 2);
+
+    save_answer_ = folder_->filePath("saved.numshrink.json");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadJson(save_answer_).value("last_three").toObject(),
+             (QJsonObject{{"和值", "10"}, {"形态", "组六"}}));
+    QCOMPARE(SavedTolerance(),
+             (QJsonObject{{"conditions", QJsonArray{"和值"}}, {"min", 0}, {"max", 1}}));
+
+    // 清空 leaves them; a scheme of the panel without them empties them, and
+    // the statistics window follows.
+    Click("按钮4");
+    QCOMPARE(window_->ValueSets()->Text(102), std::string("组六"));
+    QVERIFY(window_->OpenScheme(
+        Write("b.numshrink.json", SchemeJson(R"("last_three": {"定胆码": "1"})"))));
+    QCOMPARE(window_->ValueSets()->Text(102), std::string());
+    QTRY_COMPARE(table->model()->rowCount(), 1);
+    Click("按钮3");
+    QCOMPARE(Text(47), QStringLiteral("计271注"));
   }
 
   void saveProposesAPathAndOpenAFolder() {
