@@ -35,8 +35,8 @@ MapBoxes BoxesOf(const std::vector<std::string_view>& records) {
     if (colon == std::string_view::npos) continue;
     int box = 0;
     const auto [end, error] = std::from_chars(record.data(), record.data() + colon, box);
-    const bool known = (box >= 1 && box <= 47) || (box >= 101 && box <= 116) ||
-                       (box >= 201 && box <= 206);
+    const bool known =
+        (box >= 1 && box <= 47) || (box >= 101 && box <= 116) || (box >= 201 && box <= 206);
     if (error != std::errc() || end != record.data() + colon || !known) continue;
     boxes.SetText(box, record.substr(colon + 1));
   }
@@ -51,20 +51,34 @@ struct ReferenceStep {
 // The two pipelines as the panels list them, with the plain operations;
 // the value sets follow the form's boxes, from 101 and from 201.
 constexpr ReferenceStep kLastThreeSteps[] = {
-    {1, member_by_member::KeepBoldDigit},     {2, member_by_member::DropBoldDigit},
-    {3, member_by_member::KeepHundredsDigit}, {4, member_by_member::DropHundredsDigit},
-    {5, member_by_member::KeepTensDigit},     {6, member_by_member::DropTensDigit},
-    {7, member_by_member::KeepOnesDigit},     {8, member_by_member::DropOnesDigit},
-    {9, member_by_member::KeepSumTail},       {10, member_by_member::DropSumTail},
-    {11, member_by_member::KeepSpan},         {12, member_by_member::DropSpan},
-    {13, member_by_member::KeepPairSum},      {14, member_by_member::DropPairSum},
-    {15, member_by_member::KeepPairDiff},     {16, member_by_member::KeepPairSumOrDiff},
-    {17, member_by_member::DropPairDiff},     {18, member_by_member::DropPairSumOrDiff},
-    {35, member_by_member::KeepBoldGroup},    {36, member_by_member::KeepBoldGroup},
-    {37, member_by_member::KeepBoldGroup},    {38, member_by_member::KeepBoldGroup},
-    {39, member_by_member::KeepBoldGroup},    {40, member_by_member::KeepBoldGroup},
-    {41, member_by_member::KeepSumSpanCombo}, {42, member_by_member::KeepListedThree},
-    {43, member_by_member::DropListedThree},  {44, member_by_member::KeepListedPairs},
+    {1, member_by_member::KeepBoldDigit},
+    {2, member_by_member::DropBoldDigit},
+    {3, member_by_member::KeepHundredsDigit},
+    {4, member_by_member::DropHundredsDigit},
+    {5, member_by_member::KeepTensDigit},
+    {6, member_by_member::DropTensDigit},
+    {7, member_by_member::KeepOnesDigit},
+    {8, member_by_member::DropOnesDigit},
+    {9, member_by_member::KeepSumTail},
+    {10, member_by_member::DropSumTail},
+    {11, member_by_member::KeepSpan},
+    {12, member_by_member::DropSpan},
+    {13, member_by_member::KeepPairSum},
+    {14, member_by_member::DropPairSum},
+    {15, member_by_member::KeepPairDiff},
+    {16, member_by_member::KeepPairSumOrDiff},
+    {17, member_by_member::DropPairDiff},
+    {18, member_by_member::DropPairSumOrDiff},
+    {35, member_by_member::KeepBoldGroup},
+    {36, member_by_member::KeepBoldGroup},
+    {37, member_by_member::KeepBoldGroup},
+    {38, member_by_member::KeepBoldGroup},
+    {39, member_by_member::KeepBoldGroup},
+    {40, member_by_member::KeepBoldGroup},
+    {41, member_by_member::KeepSumSpanCombo},
+    {42, member_by_member::KeepListedThree},
+    {43, member_by_member::DropListedThree},
+    {44, member_by_member::KeepListedPairs},
     {45, member_by_member::DropListedPairs},
     {101, member_by_member::kLastThreeValueSets[0].apply},
     {102, member_by_member::kLastThreeValueSets[1].apply},
@@ -85,13 +99,20 @@ constexpr ReferenceStep kLastThreeSteps[] = {
 };
 
 constexpr ReferenceStep kLastTwoSteps[] = {
-    {19, member_by_member::KeepBoldTwo},    {20, member_by_member::DropBoldTwo},
-    {21, member_by_member::KeepTensTwo},    {22, member_by_member::DropTensTwo},
-    {23, member_by_member::KeepOnesDigit},  {24, member_by_member::DropOnesDigit},
-    {25, member_by_member::KeepSumTailTwo}, {26, member_by_member::DropSumTailTwo},
-    {27, member_by_member::KeepSpanTwo},    {28, member_by_member::DropSpanTwo},
-    {29, member_by_member::KeepListedTwo},  {30, member_by_member::DropListedTwo},
-    {31, member_by_member::KeepGroupTwo},   {32, member_by_member::DropGroupTwo},
+    {19, member_by_member::KeepBoldTwo},
+    {20, member_by_member::DropBoldTwo},
+    {21, member_by_member::KeepTensTwo},
+    {22, member_by_member::DropTensTwo},
+    {23, member_by_member::KeepOnesDigit},
+    {24, member_by_member::DropOnesDigit},
+    {25, member_by_member::KeepSumTailTwo},
+    {26, member_by_member::DropSumTailTwo},
+    {27, member_by_member::KeepSpanTwo},
+    {28, member_by_member::DropSpanTwo},
+    {29, member_by_member::KeepListedTwo},
+    {30, member_by_member::DropListedTwo},
+    {31, member_by_member::KeepGroupTwo},
+    {32, member_by_member::DropGroupTwo},
     {201, member_by_member::kLastTwoValueSets[0].apply},
     {202, member_by_member::kLastTwoValueSets[1].apply},
     {203, member_by_member::kLastTwoValueSets[2].apply},
