@@ -7,6 +7,7 @@
 #include <string>
 
 #include "filters/two/last_two_run.h"
+#include "numbers/number_list.h"
 #include "tests/support/map_boxes.h"
 #include "tests/support/run_checks.h"
 #include "tests/support/value_sets_by_hand.h"
@@ -120,6 +121,34 @@ TEST(ShrinkLastThreeTest, Results) {
     EXPECT_TRUE(result.ends_with(c.result_ends)) << c.name << ": " << result;
     EXPECT_FALSE(result.ends_with("  ")) << c.name;
     EXPECT_EQ(boxes.texts[47], c.count) << c.name;
+  }
+}
+
+// With no value set filled, the run gives byte for byte what the form's
+// boxes alone give, trailing space of a last bold group included.
+TEST(ShrinkLastThreeTest, EmptyValueSetsChangeNoResult) {
+  std::map<int, std::string> every_form_box;
+  for (const DocumentedStep& step : kDocumentedSteps) {
+    if (step.box < 100) every_form_box[step.box] = std::string(step.condition);
+  }
+  const std::map<int, std::string> kBoxes[] = {
+      {},
+      {{1, "1"}, {2, "2"}},
+      {{35, "0=3"}},
+      {{36, "=0"}},
+      {{35, "123456=0"}, {40, "7=1"}, {37, "8=0"}},
+      {{42, "\r\n"}},
+      every_form_box,
+  };
+  for (const auto& texts : kBoxes) {
+    MapBoxes run;
+    run.texts = texts;
+    ShrinkLastThree(run);
+    MapBoxes form_alone;
+    form_alone.texts = texts;
+    RunPipeline(form_alone, MakeFullSet(3), kLastThreePipeline, kLastThreeOutput);
+    EXPECT_EQ(run.texts[46], form_alone.texts[46]) << texts.size() << " boxes";
+    EXPECT_EQ(run.texts[47], form_alone.texts[47]) << texts.size() << " boxes";
   }
 }
 
