@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -15,14 +14,14 @@ std::vector<std::size_t> ToleranceHistogram(const FailMasks& masks,
     throw std::invalid_argument(error);
   }
   // The conditions whose failures are counted: the ticked ones, or all of them.
-  std::uint32_t counted = 0;
+  FailMask counted = 0;
   for (std::size_t i = 0; i < conditions.size(); ++i) {
     const bool ticked = std::find(settings.ticked.begin(), settings.ticked.end(),
                                   conditions[i].key) != settings.ticked.end();
-    if (ticked || settings.ticked.empty()) counted |= std::uint32_t{1} << i;
+    if (ticked || settings.ticked.empty()) counted |= FailMask{1} << i;
   }
   std::vector<std::size_t> histogram(static_cast<std::size_t>(std::popcount(counted)) + 1);
-  for (const std::uint32_t mask : masks.masks) {
+  for (const FailMask mask : masks.masks) {
     if (mask & ~counted) continue;
     ++histogram[static_cast<std::size_t>(std::popcount(mask))];
   }
