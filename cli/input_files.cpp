@@ -6,9 +6,9 @@
 #include <iterator>
 #include <memory>
 
-#include "cli/box_text.h"
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
+#include "filters/box_text.h"
 
 namespace shrink::cli {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "cli/box_text.h"
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
+#include "filters/box_text.h"
 #include "schemes/scheme.h"
 
 namespace shrink::cli {
