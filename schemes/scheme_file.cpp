@@ -151,7 +151,7 @@ void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {
   if (const std::string problem = schemes::SchemeProblem(scheme); !problem.empty()) {
     CannotSave(file, problem);
   }
-  const std::string bytes = FormatScheme(scheme);
+  const std::string bytes = schemes::FormatCheckedScheme(scheme);
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 

@@ -7,25 +7,6 @@
 #include "numbers/utf8.h"
 
 namespace shrink::schemes {
-namespace {
-
-// Whether every line break of the text is "\r\n", the only one a list box reads.
-bool OnlyCrLfBreaks(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == '\r') {
-      if (at + 1 == text.size() || text[at + 1] != '\n') return false;
-      ++at;
-    } else if (text[at] == '\n') {
-      return false;
-    } else if (text[at] == '\xE2' &&
-               (text.substr(at, 3) == "\xE2\x80\xA8" || text.substr(at, 3) == "\xE2\x80\xA9")) {
-      return false;  // U+2028, U+2029
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
@@ -44,7 +25,6 @@ std::string ConditionProblem(const Panel& panel, std::string_view key, std::stri
   if (const std::string refusal = BoxRefusal(step->kind, text); !refusal.empty()) {
     return where + refusal;
   }
-  if (step->kind == BoxKind::kList && !OnlyCrLfBreaks(text)) return where + "换行应写作 \\r\\n";
   return {};
 }
 

@@ -183,6 +183,12 @@ TEST_F(CommandLineTest, SchemeFiles) {
        R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留十位": "9"}})",
        0,
        "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a script's scheme with lone line breaks, as the box reads them",
+       {"run", "-"},
+       "{\"format\": \"numshrink-scheme\", \"version\": 1, "
+       "\"last_three\": {\"保留直选大底\": \"001\\n002\\r003\"}}",
+       0,
+       "001 002 003\n计3注\n"},
       {"run: the keys choose the panel of a scheme of both",
        {"run", "@/both.json", "--set", "保留个位=3"},
        "",
