@@ -54,8 +54,9 @@ class SchemeError : public std::runtime_error {
 // Writes the scheme atomically: a new file beside it, written, flushed to the
 // disk and closed, then renamed over it, so the earlier file stays exactly as
 // it was on any failure and no half-written scheme is ever seen under its
-// name. An existing file's permissions are kept. Throws SchemeError naming
-// the file and the reason.
+// name. An existing file's permissions are kept. A symbolic link is saved
+// through: the file it leads to is replaced, in its own folder, and the link
+// stays. Throws SchemeError naming the file and the reason.
 void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme);
 
 }  // namespace shrink

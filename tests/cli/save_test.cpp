@@ -73,6 +73,22 @@ void ExpectRefusedSave(const std::string& name, const std::vector<std::string>& 
   EXPECT_EQ(FileNames(folder), before) << name;
 }
 
+// A save over a symbolic link writes the file it leads to and keeps the link.
+TEST(SaveTest, ThroughASymbolicLink) {
+  const TempFolder folder;
+  fs::create_directory(folder.path() / "kept");
+  const std::string target = TempFolder::WriteAt(folder.path() / "kept" / "s.json", kEarlier);
+  const fs::path link = folder.path() / "link.json";
+  fs::create_symlink("kept/s.json", link);
+
+  const Ran saved = RunCli(
+      {"save", link.string(), "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(RunCli({"run", target}).out, "123\n计1注\n");
+  EXPECT_EQ(FileNames(folder.path() / "kept"), std::set<std::string>{"s.json"});
+}
+
 TEST(SaveTest, ReadOnlyFolderKeepsTheEarlierFile) {
   const TempFolder folder;
   const fs::path locked = folder.path() / "locked";

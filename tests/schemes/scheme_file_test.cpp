@@ -128,6 +128,37 @@ TEST(SaveSchemeFileTest, ReplacesTheEarlierFileKeepingItsPermissions) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"s.json"});
 }
 
+// A save through a link replaces the file it leads to, in that file's folder,
+// and keeps the link: a relative link, an absolute one, a link to a link,
+// and a link to a file not yet there.
+TEST(SaveSchemeFileTest, ThroughASymbolicLink) {
+  const ScratchFolder folder;
+  fs::create_directory(folder / "kept");
+  fs::create_directory(folder / "links");
+  WriteFile(folder / "kept" / "s.json", std::string(kEarlier));
+  ASSERT_EQ(::chmod((folder / "kept" / "s.json").c_str(), 0600), 0);
+  fs::create_symlink("../kept/s.json", folder / "links" / "relative.json");
+  fs::create_symlink(folder / "kept" / "s.json", folder / "links" / "absolute.json");
+  fs::create_symlink("relative.json", folder / "links" / "chained.json");
+  fs::create_symlink("../kept/new.json", folder / "links" / "dangling.json");
+
+  for (const char* link : {"relative.json", "absolute.json", "chained.json"}) {
+    WriteFile(folder / "kept" / "s.json", std::string(kEarlier));
+    SaveSchemeFile(folder / "links" / link, SmallScheme());
+    EXPECT_TRUE(fs::is_symlink(folder / "links" / link)) << link;
+    EXPECT_EQ(ReadAll(folder / "kept" / "s.json"), FormatScheme(SmallScheme())) << link;
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "kept" / "s.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << link;
+  }
+  SaveSchemeFile(folder / "links" / "dangling.json", SmallScheme());
+  EXPECT_EQ(ReadAll(folder / "kept" / "new.json"), FormatScheme(SmallScheme()));
+  EXPECT_TRUE(fs::is_symlink(folder / "links" / "dangling.json"));
+  // No temporary file is left in either folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), {}), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "links"), {}), 4);
+}
+
 TEST(SaveSchemeFileTest, WhereNothingCanBeWritten) {
   const ScratchFolder folder;
   WriteFile(folder / "a file", "mine");
