@@ -48,7 +48,10 @@ KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
 
 Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
   try {
-    if (path == "-") return ParseScheme(inputs.Read(path), InputFiles::NameOf(path));
+    if (path == "-") {
+      return ParseScheme(inputs.Read(path, kSchemeFileByteLimit, "不是 numshrink 方案文件"),
+                         InputFiles::NameOf(path));
+    }
     return LoadSchemeFile(path);
   } catch (const SchemeError& error) {
     throw InputError(error.what());

@@ -24,6 +24,12 @@ constexpr std::array<Limits, 3> kLimits{{
 
 }  // namespace
 
+std::size_t BoxByteLimit(BoxKind kind) {
+  return 3 * kLimits[static_cast<std::size_t>(kind)].characters;
+}
+
+std::string_view BoxWords(BoxKind kind) { return kLimits[static_cast<std::size_t>(kind)].box; }
+
 std::string BoxRefusal(BoxKind kind, std::string_view text) {
   if (FirstInvalidUtf8(text) != std::string_view::npos) return "不是有效的 UTF-8 文本";
   const Limits& limits = kLimits[static_cast<std::size_t>(kind)];

@@ -21,6 +21,15 @@ inline constexpr std::size_t kBoldGroupCharacterLimit = 32'767;
 // Characters a digit box holds at most (one line).
 inline constexpr std::size_t kDigitBoxCharacterLimit = 10;
 
+// The most bytes a text that a box of `kind` holds can take as UTF-8: three a
+// character (a character past U+FFFF takes four bytes for two, a line break
+// at most two for one), so that a file longer than this is refused without
+// being read whole.
+[[nodiscard]] std::size_t BoxByteLimit(BoxKind kind);
+
+// What the user calls a box of `kind` in messages: "数字框", "胆组框", "号码框".
+[[nodiscard]] std::string_view BoxWords(BoxKind kind);
+
 // Why a box of `kind` cannot hold `text` as it stands (too long, a line break
 // in a one-line box, not valid UTF-8), or the empty text when it can.
 [[nodiscard]] std::string BoxRefusal(BoxKind kind, std::string_view text);

@@ -6,6 +6,7 @@
 // The windows and the command line share this one reader and writer.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,6 +34,11 @@ struct Scheme {
 
   friend bool operator==(const Scheme&, const Scheme&) = default;
 };
+
+// The most bytes a scheme file may take; a longer one is refused unread. No
+// scheme this program takes comes near it: nine list boxes full, every
+// character written as a six-byte escape, are 432,000,000 bytes.
+inline constexpr std::size_t kSchemeFileByteLimit = 512 * 1024 * 1024;
 
 // A scheme refused, or a file that cannot be read or written; what() names
 // the file and the key or the place, in words a user understands.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <system_error>
@@ -19,9 +20,9 @@ namespace {
 
 using schemes::Quoted;
 
-// No scheme this program takes comes near it: nine list boxes full, every
-// character written as a six-byte escape, are 432,000,000 bytes.
-constexpr off_t kSchemeFileByteLimit = 512 * 1024 * 1024;
+std::string TooLong() {
+  return "超过 " + std::to_string(kSchemeFileByteLimit) + " 字节，不是 numshrink 方案文件";
+}
 
 std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -138,8 +139,9 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
   if (fd.get() < 0) CannotRead(file, Reason(errno));
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) CannotRead(file, Reason(errno));
-  if (S_ISREG(status.st_mode) && status.st_size > kSchemeFileByteLimit) {
-    CannotRead(file, "文件过大，不是 numshrink 方案文件");
+  if (S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) > kSchemeFileByteLimit) {
+    CannotRead(file, TooLong());
   }
   std::string bytes;
   if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -153,8 +155,8 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
     // A device or a pipe may never end.
-    if (bytes.size() > static_cast<std::size_t>(kSchemeFileByteLimit)) {
-      CannotRead(file, "文件过大，不是 numshrink 方案文件");
+    if (bytes.size() > kSchemeFileByteLimit) {
+      CannotRead(file, TooLong());
     }
   }
   return ParseScheme(bytes, file.string());

@@ -370,6 +370,32 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
   for (const Case& c : kCases) Check(c);
 }
 
+// Every file is read only up to the most a box can hold: a device that never
+// ends is refused with its name and the limit, and a pipe is read within it.
+TEST_F(CommandLineTest, ReadsNoMoreThanABoxHolds) {
+  const Ran zero = RunCli({"intersect", "/dev/zero"});
+  EXPECT_EQ(zero.status, 1);
+  EXPECT_EQ(zero.out, "");
+  EXPECT_NE(zero.err.find("/dev/zero：超过 24000000 字节"), std::string::npos) << zero.err;
+
+  const Ran digit_box = RunCli({"run", "--set-file", "定胆码=/dev/zero"});
+  EXPECT_EQ(digit_box.status, 1);
+  EXPECT_NE(digit_box.err.find("/dev/zero：超过 30 字节，定胆码 的数字框容纳不下"),
+            std::string::npos)
+      << digit_box.err;
+
+  // Standard input from a pipe just past the limit, and one within it.
+  const std::vector<std::string> shell = {"sh", "-c", "head -c \"$1\" /dev/zero | \"$0\" \"$2\" -"};
+  const Ran past = RunCli({"24000001", "extract"}, "", shell);
+  EXPECT_EQ(past.status, 1);
+  EXPECT_NE(past.err.find("超过 24000000 字节，BASE 的号码框容纳不下"), std::string::npos)
+      << past.err;
+  const Ran process_substitution =
+      RunCli({}, "", {"bash", "-c", "\"$0\" intersect <(printf '001 002') <(printf '002')"});
+  EXPECT_EQ(process_substitution.status, 0) << process_substitution.err;
+  EXPECT_EQ(process_substitution.out, "002\n计1注\n");
+}
+
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
   const char* const kCommands[] = {"run",       "tolerant",  "stats",   "check",
                                    "intersect", "three-two", "extract", "save"};

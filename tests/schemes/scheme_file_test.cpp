@@ -278,7 +278,7 @@ TEST(LoadSchemeFileTest, Refusals) {
       {"no such file", folder / "none.json", "无法读取方案文件 “", "No such file or directory"},
       {"a folder", folder.path(), "无法读取方案文件 “", "Is a directory"},
       {"too big to be a scheme", folder / "huge.json", "无法读取方案文件 “",
-       "文件过大，不是 numshrink 方案文件"},
+       "超过 536870912 字节，不是 numshrink 方案文件"},
       {"empty", folder / "empty.json", "方案文件 “", "文件是空的"},
   };
   for (const Case& c : kCases) {
