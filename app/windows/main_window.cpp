@@ -18,6 +18,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/tolerance_fit.h"
 #include "app/toolkit/close_filter.h"
 #include "app/toolkit/context_menu_filter.h"
 #include "app/toolkit/file_drop_filter.h"
@@ -34,7 +35,6 @@
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
-#include "app/windows/tolerance_fit.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "schemes/scheme.h"
