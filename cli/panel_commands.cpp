@@ -59,8 +59,8 @@ std::string TolerantCommand(const PanelConditions& conditions,
                             const std::vector<std::string>& ticks, std::optional<int> min,
                             std::optional<int> max) {
   const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
-  const ToleranceSettings settings =
-      ChooseTolerance(filled, ticks, min, max, conditions.scheme_tolerance);
+  const ToleranceSettings settings = ChooseTolerance(*conditions.panel, conditions.texts, ticks,
+                                                     min, max, conditions.scheme_tolerance);
   const FailMasks masks = BuildFailMasks(conditions.panel->width, filled);
   return ResultLines(TolerantRun(masks, filled, settings), CountLabel);
 }

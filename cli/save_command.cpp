@@ -49,8 +49,7 @@ std::string SaveCommand(const std::string& file, const ConditionOptions& options
   if (!options.ticks.empty() || min || max) {
     const Panel& panel = TolerancePanel(options, scheme);
     PanelScheme& held = scheme.panels[std::string(panel.name)];
-    const std::vector<FilledCondition> filled = FilledConditions(panel, held.texts);
-    held.tolerance = ChooseTolerance(filled, options.ticks, min, max, std::nullopt);
+    held.tolerance = ChooseTolerance(panel, held.texts, options.ticks, min, max, std::nullopt);
   }
   if (file == "-") return FormatScheme(scheme);
   try {
