@@ -33,6 +33,7 @@ std::string ConditionKeysHelp() {
 struct Options {
   ConditionOptions conditions;
   std::vector<std::string> arguments;  // check: [SCHEME] NUMBER...; intersect: FILE...
+  std::vector<std::string> numbers;    // check: every argument after "--"
   std::optional<int> min;
   std::optional<int> max;
   bool two = false;
@@ -79,7 +80,8 @@ void AddToleranceOptions(CLI::App* command, Options& options) {
 }
 
 // check's arguments: a first one of digits only is a number, anything else
-// is the scheme file (write a scheme called 123 as ./123).
+// is the scheme file (write a scheme called 123 as ./123); after "--" every
+// argument is a number.
 void SplitCheckArguments(Options& options) {
   std::vector<std::string>& arguments = options.arguments;
   const auto is_digits = [](const std::string& text) {
@@ -90,7 +92,17 @@ void SplitCheckArguments(Options& options) {
     options.conditions.scheme = arguments.front();
     arguments.erase(arguments.begin());
   }
+  arguments.insert(arguments.end(), options.numbers.begin(), options.numbers.end());
   if (arguments.empty()) throw UsageError("check: give at least one NUMBER");
+}
+
+// The panel of the numbers' width, for a check whose conditions name none:
+// "123" is a last-three number, "05" a last-two one.
+const Panel* PanelOfWidth(const std::vector<std::string>& numbers) {
+  for (const Panel* panel : kPanels) {
+    if (numbers.front().size() == static_cast<std::size_t>(panel->width)) return panel;
+  }
+  return nullptr;
 }
 
 // Where to look on a usage error: the help of the command given, or of the program.
@@ -154,16 +166,17 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "check",
       "For each NUMBER: NUMBER, how many filled conditions it fails, and their keys "
       "(tab-separated)");
-  check
-      ->add_option("NUMBER", options.arguments,
-                   "[SCHEME] NUMBER...: a scheme file (a first argument not all digits), then "
-                   "the numbers (123, or 05 on the last-two panel)")
-      ->required();
+  check->add_option("NUMBER", options.arguments,
+                    "[SCHEME] NUMBER...: a scheme file (a first argument not all digits), then "
+                    "the numbers (123, or 05 on the last-two panel); after \"--\" every "
+                    "argument is a number");
   AddSetOptions(check, options);
   AddPanelOption(check, options);
   commands.emplace_back(check, [&options](InputFiles& inputs) {
     SplitCheckArguments(options);
-    return CheckCommand(GatherPanelConditions(options.conditions, inputs), options.arguments);
+    return CheckCommand(
+        GatherPanelConditions(options.conditions, inputs, PanelOfWidth(options.arguments)),
+        options.arguments);
   });
 
   CLI::App* intersect = app.add_subcommand(
@@ -216,8 +229,17 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     return kExitUsage;
   }
 
+  // CLI11 would take a number after "--" for check's scheme file: what
+  // follows it goes to the numbers unparsed.
+  std::span<const std::string> parsed = args;
+  if (!args.empty() && args.front() == check->get_name()) {
+    if (const auto dashes = std::find(args.begin(), args.end(), "--"); dashes != args.end()) {
+      options.numbers.assign(dashes + 1, args.end());
+      parsed = args.first(static_cast<std::size_t>(dashes - args.begin()));
+    }
+  }
   // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  std::vector<std::string> reversed(parsed.rbegin(), parsed.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {

@@ -139,7 +139,8 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
   return texts;
 }
 
-PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs) {
+PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs,
+                                      const Panel* otherwise) {
   const Panel* chosen = nullptr;
   if (!options.panel.empty()) {
     chosen = PanelNamed(options.panel);
@@ -163,6 +164,7 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
     for (const Panel* panel : kPanels) {
       if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
     }
+    if (held.empty() && otherwise != nullptr) held.push_back(otherwise);
     if (held.empty()) throw UsageError("no condition names a panel: " + std::string(kChoosePanel));
     if (held.size() > 1) {
       throw UsageError(InputFiles::NameOf(options.scheme) +

@@ -53,10 +53,11 @@ struct PanelConditions {
                                                       InputFiles& inputs);
 
 // The panel's conditions: --panel, else the panel of the keys given in
-// options, else the one panel the scheme holds. Throws a UsageError when
-// that leaves a choice, or the keys name both panels; an InputError for a
-// scheme or text that is refused.
+// options, else the one panel the scheme holds, else `otherwise` when it is
+// not nullptr. Throws a UsageError when that leaves a choice, or the keys
+// name both panels; an InputError for a scheme or text that is refused.
 [[nodiscard]] PanelConditions GatherPanelConditions(const ConditionOptions& options,
-                                                    InputFiles& inputs);
+                                                    InputFiles& inputs,
+                                                    const Panel* otherwise = nullptr);
 
 }  // namespace shrink::cli
