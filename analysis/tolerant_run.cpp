@@ -4,13 +4,12 @@
 
 #include "analysis/condition_analysis.h"
 #include "numbers/number_list.h"
+#include "numbers/quoted.h"
 
 namespace shrink {
 namespace {
 
 constexpr std::string_view kPrefix = "容错设置有误：";
-
-std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 // The bit of the filled condition called `key`, or 0 when none is.
 std::uint32_t BitOf(std::span<const FilledCondition> conditions, std::string_view key) {

@@ -18,8 +18,6 @@
 namespace shrink {
 namespace {
 
-using schemes::Quoted;
-
 std::string TooLong() {
   return "超过 " + std::to_string(kSchemeFileByteLimit) + " 字节，不是 numshrink 方案文件";
 }

@@ -19,7 +19,6 @@ namespace shrink {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using schemes::Quoted;
 
 constexpr std::string_view kFormat = "numshrink-scheme";
 constexpr int kVersion = 1;

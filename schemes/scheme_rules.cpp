@@ -8,8 +8,6 @@
 
 namespace shrink::schemes {
 
-std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
-
 std::string NotAConditionReason(const Panel& panel, std::string_view where, std::string_view key) {
   std::string reason = Quoted(where) + " 中有未知的条件 " + Quoted(key);
   if (const Panel* other = FindPanelOfKey(key); other != nullptr && other != &panel) {

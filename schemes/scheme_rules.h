@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "filters/panels.h"
+#include "numbers/quoted.h"
 #include "schemes/scheme.h"
 
 namespace shrink::schemes {
-
-// The text in the quotes the messages put around keys and names.
-[[nodiscard]] std::string Quoted(std::string_view text);
 
 // Why `key` is no condition of `panel`, naming the other panel when it has
 // one by that name; `where` is the JSON object the key was found in.
