@@ -43,18 +43,16 @@ std::string InputFiles::Read(std::string_view path, std::size_t byte_limit,
   if (path != "-") {
     const std::string name(path);
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
-    if (!file) throw InputError("cannot read " + name + ": " + std::strerror(errno));
+    if (!file) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
     std::string bytes = ReadAtMost(
         byte_limit,
         [&file](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, file.get()); },
         refusal);
     // A folder opens and fails only on reading.
-    if (std::ferror(file.get()))
-      throw InputError("cannot read " + name + ": " + std::strerror(errno));
+    if (std::ferror(file.get())) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
     return bytes;
   }
-  if (standard_input_read_)
-    throw UsageError("standard input (\"-\") can be read only once in a command");
+  if (standard_input_read_) throw UsageError("一条命令只能读取一次标准输入（\"-\"）");
   standard_input_read_ = true;
   std::string bytes = ReadAtMost(
       byte_limit,
@@ -63,7 +61,7 @@ std::string InputFiles::Read(std::string_view path, std::size_t byte_limit,
         return static_cast<std::size_t>(standard_input_.gcount());
       },
       refusal);
-  if (standard_input_.bad()) throw InputError("cannot read standard input");
+  if (standard_input_.bad()) throw InputError("无法读取标准输入");
   return bytes;
 }
 
@@ -72,13 +70,13 @@ std::string InputFiles::ReadIntoBox(std::string_view path, BoxKind kind, std::st
   std::string text = AsBoxReads(kind, Read(path, BoxByteLimit(kind), why));
   const std::string refusal = BoxRefusal(kind, text);
   if (!refusal.empty()) {
-    throw InputError(NameOf(path) + " (" + std::string(box) + "): " + refusal);
+    throw InputError(NameOf(path) + "（" + std::string(box) + "）：" + refusal);
   }
   return text;
 }
 
 std::string InputFiles::NameOf(std::string_view path) {
-  return path == "-" ? std::string("standard input") : std::string(path);
+  return path == "-" ? std::string("标准输入") : std::string(path);
 }
 
 }  // namespace shrink::cli

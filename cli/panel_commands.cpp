@@ -12,6 +12,7 @@
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "numbers/count_label.h"
+#include "numbers/quoted.h"
 
 namespace shrink::cli {
 namespace {
@@ -88,8 +89,8 @@ std::string CheckCommand(const PanelConditions& conditions,
   for (const std::string& number : numbers) {
     const std::optional<int> member = MemberValue(number, width);
     if (!member) {
-      throw InputError("\"" + number + "\" is not a " + std::string(PanelWords(*conditions.panel)) +
-                       " number (" + (width == 3 ? "000 to 999" : "00 to 99") + ")");
+      throw InputError(Quoted(number) + " 不是" + std::string(PanelWords(*conditions.panel)) +
+                       "的号码（" + (width == 3 ? "000 到 999" : "00 到 99") + "）");
     }
     members.push_back(*member);
   }

@@ -8,6 +8,7 @@
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
 #include "filters/box_text.h"
+#include "numbers/quoted.h"
 #include "schemes/scheme.h"
 
 namespace shrink::cli {
@@ -20,11 +21,9 @@ struct PanelName {
 };
 
 const std::array<PanelName, 2> kPanelNames{{
-    {&kLastThreePanel, "three", "last-three"},
-    {&kLastTwoPanel, "two", "last-two"},
+    {&kLastThreePanel, "three", "后三栏"},
+    {&kLastTwoPanel, "two", "后二栏"},
 }};
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
 // text holds "=" itself.
@@ -39,7 +38,7 @@ KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
   const std::size_t equals = argument.find('=');
   if (equals == std::string_view::npos) {
     throw UsageError(std::string(option) + " " + Quoted(argument) +
-                     ": expected KEY=" + std::string(value_name));
+                     "：应为 KEY=" + std::string(value_name));
   }
   const std::string_view key = argument.substr(0, equals);
   const Panel& panel = PanelOfKey(option, key);
@@ -67,16 +66,16 @@ const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
   if (named.empty()) return nullptr;
   for (const auto& [panel, key] : named) {
     if (panel != named.front().first) {
-      throw UsageError(Quoted(named.front().second) + " is a " +
-                       std::string(PanelWords(*named.front().first)) + " condition and " +
-                       Quoted(key) + " a " + std::string(PanelWords(*panel)) +
-                       " one: a command works on one panel");
+      throw UsageError(Quoted(named.front().second) + " 是" +
+                       std::string(PanelWords(*named.front().first)) + "的条件，" + Quoted(key) +
+                       " 是" + std::string(PanelWords(*panel)) +
+                       "的条件：一条命令只处理一个条件栏");
     }
   }
   return named.front().first;
 }
 
-constexpr std::string_view kChoosePanel = "choose one with --panel three or --panel two";
+constexpr std::string_view kChoosePanel = "请用 --panel three 或 --panel two 选择一个";
 
 }  // namespace
 
@@ -97,8 +96,8 @@ std::string_view PanelWords(const Panel& panel) {
 const Panel& PanelOfKey(std::string_view option, std::string_view key) {
   const Panel* panel = FindPanelOfKey(key);
   if (panel == nullptr) {
-    throw UsageError(std::string(option) + ": no condition is called " + Quoted(key) +
-                     " (numshrink-cli --help lists them)");
+    throw UsageError(std::string(option) + "：没有名为 " + Quoted(key) +
+                     " 的条件（numshrink-cli --help 列出全部条件）");
   }
   return *panel;
 }
@@ -111,7 +110,7 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
   std::set<std::string_view> keys;
   const auto check_once = [&keys](const KeyValue& given) {
     if (!keys.insert(given.step->key).second) {
-      throw UsageError(Quoted(given.step->key) + " is given twice");
+      throw UsageError(Quoted(given.step->key) + " 给出了两次");
     }
   };
   for (const std::string& argument : options.sets) {
@@ -128,7 +127,7 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
     std::string text = AsBoxReads(set.step->kind, set.value);
     const std::string refusal = BoxRefusal(set.step->kind, text);
     if (!refusal.empty()) {
-      throw InputError("--set " + Quoted(set.step->key) + ": " + refusal);
+      throw InputError("--set " + Quoted(set.step->key) + "：" + refusal);
     }
     texts.push_back({set.panel, set.step->key, std::move(text)});
   }
@@ -145,15 +144,14 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
   if (!options.panel.empty()) {
     chosen = PanelNamed(options.panel);
     if (chosen == nullptr) {
-      throw UsageError("--panel " + Quoted(options.panel) + ": " + std::string(kChoosePanel));
+      throw UsageError("--panel " + Quoted(options.panel) + "：" + std::string(kChoosePanel));
     }
   }
   std::vector<OptionText> texts = ReadOptionTexts(options, inputs);
   const Panel* keys_panel = PanelOfKeys(texts, options.ticks);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
-    throw UsageError("--panel " + options.panel + " is the " + std::string(PanelWords(*chosen)) +
-                     " panel, but the keys given are of the " +
-                     std::string(PanelWords(*keys_panel)) + " panel");
+    throw UsageError("--panel " + options.panel + " 是" + std::string(PanelWords(*chosen)) +
+                     "，但给出的条件属于" + std::string(PanelWords(*keys_panel)));
   }
   if (chosen == nullptr) chosen = keys_panel;
 
@@ -165,10 +163,10 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
       if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
     }
     if (held.empty() && otherwise != nullptr) held.push_back(otherwise);
-    if (held.empty()) throw UsageError("no condition names a panel: " + std::string(kChoosePanel));
+    if (held.empty()) throw UsageError("没有条件指明条件栏：" + std::string(kChoosePanel));
     if (held.size() > 1) {
-      throw UsageError(InputFiles::NameOf(options.scheme) +
-                       " holds both panels: " + std::string(kChoosePanel));
+      throw UsageError(InputFiles::NameOf(options.scheme) + " 含有两个条件栏：" +
+                       std::string(kChoosePanel));
     }
     chosen = held.front();
   }

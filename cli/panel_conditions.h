@@ -39,7 +39,7 @@ struct PanelConditions {
 
 // The panel called `name` on the command line ("three" or "two"), or nullptr.
 [[nodiscard]] const Panel* PanelNamed(std::string_view name);
-// How messages name a panel: "last-three" or "last-two".
+// How messages name a panel: "后三栏" or "后二栏".
 [[nodiscard]] std::string_view PanelWords(const Panel& panel);
 
 // The panel with a condition called `key`, given with `option`. Throws a

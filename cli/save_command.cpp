@@ -16,9 +16,7 @@ const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& schem
   for (const std::string& tick : options.ticks) {
     const Panel* of_tick = &PanelOfKey("--tick", tick);
     if (panel != nullptr && of_tick != panel) {
-      throw UsageError(
-          "--tick names conditions of both panels; a scheme's tolerance settings "
-          "are for one panel");
+      throw UsageError("--tick 给出了两个条件栏的条件；方案的容错设置只属于一个条件栏");
     }
     panel = of_tick;
   }
@@ -28,9 +26,8 @@ const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& schem
     if (scheme.panels.contains(candidate->name)) held.push_back(candidate);
   }
   if (held.size() != 1) {
-    throw UsageError(held.empty() ? "--min and --max need conditions to tick: give them with --set"
-                                  : "the conditions are of both panels: say which to tick "
-                                    "with --tick");
+    throw UsageError(held.empty() ? "--min 和 --max 需要可勾选的条件：请用 --set 给出条件"
+                                  : "条件属于两个条件栏：请用 --tick 指明勾选哪些");
   }
   return *held.front();
 }

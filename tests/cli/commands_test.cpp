@@ -4,7 +4,9 @@
 // results can be checked by hand.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/cli_process.h"
@@ -292,8 +294,8 @@ TEST_F(CommandLineTest, ToolCommands) {
 
 TEST_F(CommandLineTest, UsageErrorsExitTwo) {
   const Case kCases[] = {
-      {"no command", {}, "", 2, "", "subcommand"},
-      {"an unknown command", {"shrink"}, "", 2, "", "\"shrink\" is not a command"},
+      {"no command", {}, "", 2, "", "请给出一个命令"},
+      {"an unknown command", {"shrink"}, "", 2, "", "“shrink” 不是命令"},
       {"an unknown option", {"run", "--sett", "定胆码=1"}, "", 2, "", "--sett"},
       {"--set without \"=\"", {"run", "--set", "定胆码"}, "", 2, "", "KEY=TEXT"},
       {"an unknown key", {"run", "--set", "定胆马=1"}, "", 2, "", "定胆马"},
@@ -328,7 +330,7 @@ TEST_F(CommandLineTest, UsageErrorsExitTwo) {
       {"check without numbers", {"check", "@/places.json"}, "", 2, "", "NUMBER"},
       {"intersect without files", {"intersect"}, "", 2, "", "FILE"},
       {"three-two with one base", {"three-two", "@/base.txt"}, "", 2, "", "TWOS"},
-      {"standard input twice", {"intersect", "-", "-"}, "001", 2, "", "standard input"},
+      {"standard input twice", {"intersect", "-", "-"}, "001", 2, "", "只能读取一次标准输入"},
       {"save without a file", {"save", "--set", "定胆码=1"}, "", 2, "", "SCHEME"},
       {"save: ticks of both panels",
        {"save", "@/new.json", "--set", "定胆码=1", "--set", "保留胆码=1", "--tick", "定胆码",
@@ -355,31 +357,31 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
        "",
        1,
        "",
-       "one_line_break.txt (定胆码)"},
+       "one_line_break.txt（定胆码）：数字框只能有一行"},
       {"a line break in a bold group", {"run", "--set", "胆组①=12\n=1"}, "", 1, "", "胆组①"},
       {"a list that is not UTF-8",
        {"run", "--set-file", "保留直选大底=-"},
        "001 \xff\xfe",
        1,
        "",
-       "standard input (保留直选大底)"},
+       "标准输入（保留直选大底）：不是有效的 UTF-8 文本"},
       {"a missing file",
        {"run", "--set-file", "保留直选大底=@/missing.txt"},
        "",
        1,
        "",
        "missing.txt"},
-      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "cannot read"},
+      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "无法读取"},
       {"a missing scheme", {"run", "@/missing.json"}, "", 1, "", "missing.json"},
       {"a scheme with an unknown key", {"run", "@/typo.json"}, "", 1, "", "定胆马"},
-      {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "standard input"},
+      {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "方案文件 “标准输入”"},
       {"check: not a member", {"check", "@/places.json", "1234"}, "", 1, "", "1234"},
       {"check: after \"--\" \"-1\" is a number, not a scheme",
        {"check", "--set", "定胆码=1", "--", "-1"},
        "",
        1,
        "",
-       "\"-1\" is not"},
+       "“-1” 不是后三栏的号码"},
       {"check: a last-three number on the last-two panel",
        {"check", "--set", "保留十位=1", "123"},
        "",
@@ -435,23 +437,65 @@ TEST_F(CommandLineTest, ReadsNoMoreThanABoxHolds) {
   EXPECT_EQ(process_substitution.out, "002\n计1注\n");
 }
 
+// The command list of --help is read as a user reads it: a line per command
+// under its heading, the command's name first. (The program's description
+// names none of them as a word of its own.)
+std::vector<std::string> ListedCommands(const std::string& help) {
+  std::vector<std::string> listed;
+  const std::size_t heading = help.find("\n命令:\n");
+  if (heading == std::string::npos) return listed;
+  std::istringstream lines(help.substr(heading + std::string_view("\n命令:\n").size()));
+  for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+    listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return listed;
+}
+
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
-  const char* const kCommands[] = {"run",       "tolerant",  "stats",   "check",
-                                   "intersect", "three-two", "extract", "save"};
-  for (const char* command : kCommands) {
+  const std::vector<std::string> kCommands = {"run",       "tolerant",  "stats",   "check",
+                                              "intersect", "three-two", "extract", "save"};
+  for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
-    EXPECT_NE(ran.out.find(std::string("Usage: numshrink-cli ") + command), std::string::npos)
+    EXPECT_NE(ran.out.find("用法: numshrink-cli " + command), std::string::npos) << command << ":\n"
+                                                                                 << ran.out;
+    EXPECT_NE(ran.out.find("-h,--help                   显示此帮助后退出"), std::string::npos)
         << command << ":\n"
         << ran.out;
     EXPECT_EQ(ran.err, "") << command;
   }
   const Ran ran = RunCli({"--help"});
   EXPECT_EQ(ran.status, 0);
-  for (const char* command : kCommands) {
-    EXPECT_NE(ran.out.find(command), std::string::npos) << command;
-  }
+  EXPECT_EQ(ListedCommands(ran.out), kCommands) << ran.out;
   EXPECT_NE(ran.out.find("保留组选单式"), std::string::npos) << "the keys are listed";
+}
+
+// CLI11's own usage errors are told in the program's words, the names of
+// options and arguments as typed.
+TEST_F(CommandLineTest, UsageErrorsInChinese) {
+  const Case kCases[] = {
+      {"no command",
+       {},
+       "",
+       2,
+       "",
+       "numshrink-cli: 请给出一个命令\n请用 'numshrink-cli --help' 查看用法。\n"},
+      {"an unknown option",
+       {"run", "--sett", "定胆码=1"},
+       "",
+       2,
+       "",
+       "numshrink-cli: 多余的参数：--sett\n"},
+      {"a missing value", {"run", "--set"}, "", 2, "", "numshrink-cli: --set 缺少值\n"},
+      {"a value not a number",
+       {"tolerant", "--set", "定胆码=1", "--min", "x"},
+       "",
+       2,
+       "",
+       "numshrink-cli: --min 的值 “x” 不是整数\n"},
+      {"a missing argument", {"extract"}, "", 2, "", "numshrink-cli: 缺少 BASE\n"},
+  };
+  for (const Case& c : kCases) Check(c);
 }
 
 }  // namespace
