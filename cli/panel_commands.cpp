@@ -9,24 +9,11 @@
 #include "cli/result_lines.h"
 #include "cli/shown_boxes.h"
 #include "cli/tolerance_options.h"
-#include "filters/three/last_three_run.h"
-#include "filters/two/last_two_run.h"
 #include "numbers/count_label.h"
 #include "numbers/quoted.h"
 
 namespace shrink::cli {
 namespace {
-
-// Each panel's "缩水" as the window's button runs it.
-struct PanelRun {
-  const Panel* panel;
-  void (*shrink)(Boxes& boxes);
-};
-
-const std::array<PanelRun, 2> kPanelRuns{{
-    {&kLastThreePanel, ShrinkLastThree},
-    {&kLastTwoPanel, ShrinkLastTwo},
-}};
 
 // The member `number` stands for: exactly `width` ASCII digits.
 std::optional<int> MemberValue(std::string_view number, int width) {
@@ -50,9 +37,7 @@ std::string RunCommand(const PanelConditions& conditions) {
     }
   }
   ShownBoxes boxes(std::move(texts));
-  const auto run = std::find_if(kPanelRuns.begin(), kPanelRuns.end(),
-                                [&panel](const PanelRun& entry) { return entry.panel == &panel; });
-  run->shrink(boxes);
+  RunPanel(panel, boxes);
   return boxes.Text(panel.output.result_box) + "\n" + boxes.Text(panel.output.count_box) + "\n";
 }
 

@@ -2,11 +2,21 @@
 
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "numbers/number_list.h"
 
 namespace shrink {
 
-const Panel kLastThreePanel{"last_three", 3, kLastThreePipeline, kLastThreeOutput};
-const Panel kLastTwoPanel{"last_two", 2, kLastTwoPipeline, kLastTwoOutput};
+const Panel kLastThreePanel{"last_three", 3, kLastThreePipeline, kLastThreeOutput,
+                            kLastThreeClearedBoxes};
+const Panel kLastTwoPanel{"last_two", 2, kLastTwoPipeline, kLastTwoOutput, kLastTwoClearedBoxes};
+
+void RunPanel(const Panel& panel, Boxes& boxes) {
+  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+}
+
+void ClearPanel(const Panel& panel, Boxes& boxes) {
+  for (const int box : panel.cleared_boxes) boxes.SetText(box, "");
+}
 
 const Panel* FindPanel(std::string_view name) {
   for (const Panel* panel : kPanels) {
