@@ -49,7 +49,7 @@ class RecordingBoxes final : public Boxes {
 };
 
 QWidget* ConditionBox(const QWidget* form, const PipelineStep& step) {
-  return FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+  return FormControl(form, BoxObjectName(step.box).constData());
 }
 
 // Puts the counts of the run of `texts` into the tooltips. A box emptied

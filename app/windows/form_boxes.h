@@ -2,6 +2,7 @@
 // "编辑框N", read and written through control_text.h.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@
 class QWidget;
 
 namespace shrink::gui {
+
+// The object name of the form's edit box for box `box`: "编辑框N", the one
+// way every window and tool names a condition's box.
+[[nodiscard]] QByteArray BoxObjectName(int box);
 
 class FormBoxes : public shrink::Boxes {
  public:

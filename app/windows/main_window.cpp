@@ -55,7 +55,7 @@ const QString kDroppedSchemeSuffix = QStringLiteral(".json");
 const QString kResultBoxTip =
     QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案");
 
-QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
+QString BoxName(int box) { return QString::fromUtf8(BoxObjectName(box)); }
 
 // The keyboard walks each panel in the order its run applies the boxes, then
 // through its result, buttons and count; the tool buttons come last.

@@ -17,7 +17,7 @@ ConditionTexts ReadPanelTexts(const QWidget* form, const Panel& panel) {
 
 void ShowPanelTexts(QWidget* form, const Panel& panel, const ConditionTexts& texts) {
   for (const PipelineStep& step : panel.steps) {
-    QWidget* box = FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+    QWidget* box = FormControl(form, BoxObjectName(step.box).constData());
     const auto text = texts.find(step.key);
     const std::string_view wanted = text == texts.end() ? std::string_view() : text->second;
     if (ControlText(box) != wanted) ReplaceBoxText(box, wanted);

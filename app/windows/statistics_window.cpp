@@ -27,6 +27,7 @@
 #include "app/toolkit/themed_look.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
+#include "app/windows/form_boxes.h"
 #include "app/windows/member_check.h"
 #include "numbers/count_label.h"
 
@@ -155,7 +156,7 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
   follow_->setInterval(kFollowDelayMs);
   connect(follow_, &QTimer::timeout, this, &StatisticsWindow::Follow);
   for (std::size_t step = 0; step < panel.steps.size(); ++step) {
-    const QByteArray name = QStringLiteral("编辑框%1").arg(panel.steps[step].box).toUtf8();
+    const QByteArray name = BoxObjectName(panel.steps[step].box);
     const auto changed = [this, step] { BoxChanged(step); };
     if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
       connect(line, &QLineEdit::textChanged, this, changed);
