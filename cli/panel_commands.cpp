@@ -10,23 +10,11 @@
 #include "cli/shown_boxes.h"
 #include "cli/tolerance_options.h"
 #include "numbers/count_label.h"
+#include "numbers/member_places.h"
 #include "numbers/quoted.h"
 
 namespace shrink::cli {
-namespace {
-
-// The member `number` stands for: exactly `width` ASCII digits.
-std::optional<int> MemberValue(std::string_view number, int width) {
-  if (number.size() != static_cast<std::size_t>(width)) return std::nullopt;
-  int value = 0;
-  for (const char digit : number) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    value = value * 10 + (digit - '0');
-  }
-  return value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string RunCommand(const PanelConditions& conditions) {
   const Panel& panel = *conditions.panel;
