@@ -16,7 +16,7 @@ namespace {
 
 using test_support::Ran;
 using test_support::RunCli;
-using test_support::TempFolder;
+using test_support::ScratchFolder;
 
 // The fixtures, by file name; "@/" in a case's arguments stands for their folder.
 const std::pair<const char*, const char*> kFixtures[] = {
@@ -80,7 +80,7 @@ class CommandLineTest : public testing::Test {
     }
   }
 
-  TempFolder folder_;
+  ScratchFolder folder_;
 };
 
 constexpr const char* kTolerant28 =

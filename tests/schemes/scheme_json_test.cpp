@@ -6,23 +6,14 @@
 #include <string_view>
 
 #include "schemes/scheme.h"
+#include "tests/support/repeat.h"
 
 namespace shrink {
 namespace {
 
 const std::string kHead = R"({"format": "numshrink-scheme", "version": 1)";
 
-// Doubling, so that texts of millions of characters are made quickly in a
-// sanitized build too.
-std::string Repeat(std::string_view piece, std::size_t times) {
-  const std::size_t size = piece.size() * times;
-  if (size == 0) return {};
-  std::string text(piece);
-  text.reserve(size);
-  while (text.size() * 2 <= size) text += text;
-  text.append(text, 0, size - text.size());
-  return text;
-}
+using test_support::Repeat;
 
 // The message of the refusal, or a note that nothing was refused.
 std::string RefusalOf(std::string_view bytes) {
