@@ -4,7 +4,7 @@
 // now. The window and the command line fit them alike.
 #pragma once
 
-#include "analysis/condition_analysis.h"
+#include "analysis/tolerant_run.h"
 #include "filters/panels.h"
 
 namespace shrink {

@@ -1,3 +1,5 @@
+#include "analysis/tolerant_run.h"
+
 #include <bit>
 #include <stdexcept>
 #include <string>
