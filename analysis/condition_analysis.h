@@ -1,6 +1,7 @@
 // What each filled condition of a panel does to the full set: the statistics
 // (单独排除, 顺序排除, 唯一排除 and the histogram of failures), the check of
-// one member, and the tolerant run (容错). Every condition keeps or drops
+// one member; the tolerant run (容错) on the same masks is in tolerant_run.h,
+// which this header brings along. Every condition keeps or drops
 // members one by one, so on the full set it is a test of each member; one
 // pass applies each condition once and records, per member, which it fails.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/tolerant_run.h"
 #include "filters/panels.h"
 
 namespace shrink {
@@ -53,27 +55,5 @@ struct Statistics {
 [[nodiscard]] std::vector<std::string_view> FailedKeys(const FailMasks& masks,
                                                        std::span<const FilledCondition> conditions,
                                                        int member);
-
-struct ToleranceSettings {
-  std::vector<std::string> ticked;  // keys of filled conditions
-  int min = 0;
-  int max = 0;
-
-  friend bool operator==(const ToleranceSettings&, const ToleranceSettings&) = default;
-};
-
-// Why the settings cannot apply to these conditions (min above max, max above
-// the number ticked, a negative bound, a ticked key that is not filled or is
-// ticked twice), or the empty text when they can.
-[[nodiscard]] std::string ToleranceError(std::span<const FilledCondition> conditions,
-                                         const ToleranceSettings& settings);
-
-// The members that pass every unticked condition and fail between min and
-// max ticked ones: ascending, single spaces, no space at either end. Throws
-// std::invalid_argument with the ToleranceError text when the settings do not
-// apply.
-[[nodiscard]] std::string TolerantRun(const FailMasks& masks,
-                                      std::span<const FilledCondition> conditions,
-                                      const ToleranceSettings& settings);
 
 }  // namespace shrink

@@ -1,8 +1,10 @@
 #include "analysis/members_kept.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "numbers/member_places.h"
 #include "numbers/number_list.h"
 #include "numbers/pieces.h"
 
@@ -21,13 +23,9 @@ std::vector<bool> MembersKept(Condition condition, std::string_view text, int wi
   // last; a bold group leaves that last space too, which the split ignores.
   // Anything else in it would be no member of the full set, and so kept by none.
   ForEachPiece<Separators::kSpaces>(result, [&](std::string_view member) {
-    if (member.size() != static_cast<std::size_t>(width)) return;
-    int value = 0;
-    for (const char c : member) {
-      if (c < '0' || c > '9') return;
-      value = value * 10 + (c - '0');
+    if (const std::optional<int> value = MemberValue(member, width)) {
+      kept[static_cast<std::size_t>(*value)] = true;
     }
-    kept[static_cast<std::size_t>(value)] = true;
   });
   return kept;
 }

@@ -1,16 +1,17 @@
+#include "analysis/tolerant_run.h"
+
 #include <bit>
 #include <stdexcept>
 #include <string>
 
 #include "analysis/condition_analysis.h"
 #include "numbers/number_list.h"
+#include "numbers/quoted.h"
 
 namespace shrink {
 namespace {
 
 constexpr std::string_view kPrefix = "容错设置有误：";
-
-std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 // The bit of the filled condition called `key`, or 0 when none is.
 FailMask BitOf(std::span<const FilledCondition> conditions, std::string_view key) {

@@ -13,6 +13,8 @@
 #include "cli/panel_conditions.h"
 #include "cli/save_command.h"
 #include "cli/tool_commands.h"
+#include "cli/usage_message.h"
+#include "numbers/quoted.h"
 
 namespace shrink::cli {
 namespace {
@@ -22,27 +24,28 @@ constexpr const char* kProgram = "numshrink-cli";
 // Every key of both panels, for the end of --help; a value set with the
 // values it takes.
 std::string ConditionKeysHelp() {
-  std::string help = "Condition keys (the captions of the main window's boxes), in run order:";
+  std::string help = "条件名（主窗口各框的标题），按运行顺序：";
   for (const Panel* panel : kPanels) {
-    help += "\n  " + std::string(PanelWords(*panel)) + ":";
+    help += "\n  " + std::string(PanelWords(*panel)) + "：";
     for (const PipelineStep& step : panel->steps) {
       if (step.kind != BoxKind::kValueSet) help += " " + std::string(step.key);
     }
   }
   help +=
-      "\nThen the value sets (更多条件), run after the boxes: KEY=VALUES keeps the numbers "
-      "whose value is listed (separated by spaces or commas; a numeric one also takes "
-      "ranges a-b, as 和值=\"10-15 18\"). A key both panels have needs --panel or a key of "
-      "one panel only.";
+      "\n然后是更多条件，在各框之后运行：KEY=值 保留所列值的号码（以空格或逗号分隔；"
+      "数值类的条件还可写范围 a-b，如 和值=\"10-15 18\"）。两个条件栏共有的条件名需要 "
+      "--panel，或同时给出只属于一个条件栏的条件。";
   for (const Panel* panel : kPanels) {
-    help += "\n  " + std::string(PanelWords(*panel)) + ":";
+    help += "\n  " + std::string(PanelWords(*panel)) + "：";
     for (const ValueSetFamily& family : panel->value_sets) {
-      help += "\n    " + std::string(family.key) + ":";
+      help += "\n    " + std::string(family.key) + "：";
       if (family.numeric) {
-        help += " 0-" + std::string(family.values.back());
+        help += "0-" + std::string(family.values.back());
         continue;
       }
-      for (const std::string_view value : family.values) help += " " + std::string(value);
+      for (std::size_t i = 0; i < family.values.size(); ++i) {
+        help += (i == 0 ? "" : " ") + std::string(family.values[i]);
+      }
     }
   }
   return help;
@@ -52,6 +55,7 @@ std::string ConditionKeysHelp() {
 struct Options {
   ConditionOptions conditions;
   std::vector<std::string> arguments;  // check: [SCHEME] NUMBER...; intersect: FILE...
+  std::vector<std::string> numbers;    // check: every argument after "--"
   std::optional<int> min;
   std::optional<int> max;
   bool two = false;
@@ -70,37 +74,35 @@ void AddListOption(CLI::App* command, const std::string& name, const std::string
 
 void AddSetOptions(CLI::App* command, Options& options) {
   AddListOption(command, "--set", "KEY=TEXT", options.conditions.sets,
-                "Fill the box KEY with TEXT, over the scheme's (split at the first \"=\"; "
-                "an empty TEXT empties the box)");
+                "以 TEXT 填入条件框 KEY，替换方案中的（在第一个 \"=\" 处分开；TEXT 为空则"
+                "清空该框）");
   AddListOption(command, "--set-file", "KEY=FILE", options.conditions.set_files,
-                "Fill the box KEY with the text of FILE (\"-\": standard input), read as the "
-                "box reads pasted text");
+                "以文件 FILE 的文本填入条件框 KEY（\"-\"：标准输入），按条件框读取粘贴文本的"
+                "方式读取");
 }
 
 void AddPanelOption(CLI::App* command, Options& options) {
   command
-      ->add_option("--panel", options.conditions.panel,
-                   "The panel to work on, when the keys do not tell (a scheme of both panels, "
-                   "a key both panels have)")
+      ->add_option(
+          "--panel", options.conditions.panel,
+          "要处理的条件栏，用于条件名不能确定时（方案含两个条件栏，或两个条件栏共有的条件）")
       ->type_name("three|two");
 }
 
 void AddSchemeArgument(CLI::App* command, Options& options) {
-  command->add_option("SCHEME", options.conditions.scheme,
-                      "A scheme file (方案) of condition texts (\"-\": standard input)");
+  command->add_option("SCHEME", options.conditions.scheme, "条件文本的方案文件（\"-\"：标准输入）")
+      ->type_name("");
 }
 
 void AddToleranceOptions(CLI::App* command, Options& options) {
-  AddListOption(command, "--tick", "KEY", options.conditions.ticks,
-                "Tick the filled condition KEY for tolerance (容错)");
-  command->add_option("--min", options.min, "The fewest ticked conditions a number may fail")
-      ->type_name("N");
-  command->add_option("--max", options.max, "The most ticked conditions a number may fail")
-      ->type_name("N");
+  AddListOption(command, "--tick", "KEY", options.conditions.ticks, "勾选已填的条件 KEY 参与容错");
+  command->add_option("--min", options.min, "号码最少错几个勾选的条件")->type_name("N");
+  command->add_option("--max", options.max, "号码最多错几个勾选的条件")->type_name("N");
 }
 
 // check's arguments: a first one of digits only is a number, anything else
-// is the scheme file (write a scheme called 123 as ./123).
+// is the scheme file (write a scheme called 123 as ./123); after "--" every
+// argument is a number.
 void SplitCheckArguments(Options& options) {
   std::vector<std::string>& arguments = options.arguments;
   const auto is_digits = [](const std::string& text) {
@@ -111,14 +113,24 @@ void SplitCheckArguments(Options& options) {
     options.conditions.scheme = arguments.front();
     arguments.erase(arguments.begin());
   }
-  if (arguments.empty()) throw UsageError("check: give at least one NUMBER");
+  arguments.insert(arguments.end(), options.numbers.begin(), options.numbers.end());
+  if (arguments.empty()) throw UsageError("check：请至少给出一个号码 NUMBER");
+}
+
+// The panel of the numbers' width, for a check whose conditions name none:
+// "123" is a last-three number, "05" a last-two one.
+const Panel* PanelOfWidth(const std::vector<std::string>& numbers) {
+  for (const Panel* panel : kPanels) {
+    if (numbers.front().size() == static_cast<std::size_t>(panel->width)) return panel;
+  }
+  return nullptr;
 }
 
 // Where to look on a usage error: the help of the command given, or of the program.
 std::string HelpHint(const CLI::App& app) {
   std::string command = kProgram;
   for (const CLI::App* given : app.get_subcommands()) command += " " + given->get_name();
-  return "Try '" + command + " --help' for more information.\n";
+  return "请用 '" + command + " --help' 查看用法。\n";
 }
 
 }  // namespace
@@ -126,20 +138,20 @@ std::string HelpHint(const CLI::App& app) {
 int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ostream& out,
                    std::ostream& err) {
   CLI::App app{
-      "Shrinks (缩水) the last-three numbers 000-999 or the last-two numbers 00-99 by the "
-      "conditions of numshrink's main window, and runs its tools, without a window.",
+      "按 numshrink 主窗口的条件为后三号码 000-999 或后二号码 00-99 缩水，"
+      "并运行它的工具，无需窗口。",
       kProgram};
+  SpeakChinese(app);
   app.require_subcommand(1);
-  app.set_version_flag("--version", std::string(kProgram) + " " + NUMSHRINK_VERSION);
+  app.set_version_flag("--version", std::string(kProgram) + " " + NUMSHRINK_VERSION,
+                       "显示版本后退出");
   app.footer(ConditionKeysHelp() +
-             "\n\nExit status: 0 done, 1 input that cannot be used, "
-             "2 a usage error. See numshrink-cli(1).");
+             "\n\n退出状态：0 完成，1 输入无法使用，2 用法错误。详见 numshrink-cli(1)。");
 
   Options options;
   std::vector<std::pair<CLI::App*, std::function<std::string(InputFiles&)>>> commands;
 
-  CLI::App* run = app.add_subcommand(
-      "run", "The panel's 缩水: the result and its count (计N注), as the window shows them");
+  CLI::App* run = app.add_subcommand("run", "条件栏的缩水：结果及其注数（计N注），与窗口所示相同");
   AddSchemeArgument(run, options);
   AddSetOptions(run, options);
   AddPanelOption(run, options);
@@ -149,8 +161,9 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
 
   CLI::App* tolerant = app.add_subcommand(
       "tolerant",
-      "The tolerant run (容错): numbers that pass every unticked condition and fail between "
-      "--min and --max ticked ones (default: every filled condition ticked, min 0, max 1)");
+      "容错：通过每个未勾选的条件、且错 --min 到 --max 个勾选条件的号码（给出 --tick、"
+      "--min、--max 任一项时不用方案的容错设置，未给出的取默认：勾选每个已填的条件，"
+      "最少 0，最多 1）");
   AddSchemeArgument(tolerant, options);
   AddSetOptions(tolerant, options);
   AddPanelOption(tolerant, options);
@@ -164,10 +177,10 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
                            options.conditions.ticks, options.min, options.max, options.histogram);
   });
 
-  CLI::App* stats = app.add_subcommand(
-      "stats",
-      "Per filled condition: 单独排除, 顺序排除, 唯一排除; then how many numbers fail exactly "
-      "f conditions (tab-separated)");
+  CLI::App* stats =
+      app.add_subcommand("stats",
+                         "每个已填条件的单独排除、顺序排除、唯一排除；然后是恰好错 f 个条件的号码数"
+                         "（以制表符分隔）");
   AddSchemeArgument(stats, options);
   AddSetOptions(stats, options);
   AddPanelOption(stats, options);
@@ -176,54 +189,57 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   });
 
   CLI::App* check = app.add_subcommand(
-      "check",
-      "For each NUMBER: NUMBER, how many filled conditions it fails, and their keys "
-      "(tab-separated)");
+      "check", "对每个号码 NUMBER：号码、它错的已填条件数及这些条件（以制表符分隔）");
   check
       ->add_option("NUMBER", options.arguments,
-                   "[SCHEME] NUMBER...: a scheme file (a first argument not all digits), then "
-                   "the numbers (123, or 05 on the last-two panel)")
-      ->required();
+                   "[SCHEME] NUMBER...：方案文件（不全是数字的第一个参数），然后是号码（123，"
+                   "后二栏为 05）；没有条件指明条件栏时，号码的位数指明它；\"--\" 之后的参数"
+                   "都是号码")
+      ->type_name("");
   AddSetOptions(check, options);
   AddPanelOption(check, options);
   commands.emplace_back(check, [&options](InputFiles& inputs) {
     SplitCheckArguments(options);
-    return CheckCommand(GatherPanelConditions(options.conditions, inputs), options.arguments);
+    return CheckCommand(
+        GatherPanelConditions(options.conditions, inputs, PanelOfWidth(options.arguments)),
+        options.arguments);
   });
 
   CLI::App* intersect = app.add_subcommand(
-      "intersect",
-      "后三交集工具 (后二交集工具 with --two): the numbers every FILE lists, and 计N注");
-  intersect->add_option("FILE", options.arguments, "A base (大底); \"-\": standard input")
-      ->required();
-  intersect->add_flag("--two", options.two, "The bases are last-two numbers");
+      "intersect", "后三交集工具（加 --two 为后二交集工具）：每个文件 FILE 都列出的号码，及计N注");
+  intersect->add_option("FILE", options.arguments, "大底（\"-\"：标准输入）")
+      ->required()
+      ->type_name("");
+  intersect->add_flag("--two", options.two, "大底是后二号码");
   commands.emplace_back(intersect, [&options](InputFiles& inputs) {
     return IntersectCommand(options.arguments, options.two ? 2 : 3, inputs);
   });
 
-  CLI::App* three_two = app.add_subcommand(
-      "three-two",
-      "后三后二交集: the numbers of BASE whose last two digits TWOS lists, and 计：N注");
-  three_two->add_option("BASE", options.base, "The last-three base; \"-\": standard input")
-      ->required();
-  three_two->add_option("TWOS", options.twos, "The last-two numbers; \"-\": standard input")
-      ->required();
+  CLI::App* three_two =
+      app.add_subcommand("three-two", "后三后二交集：BASE 中后两位在 TWOS 中列出的号码，及计：N注");
+  three_two->add_option("BASE", options.base, "后三大底（\"-\"：标准输入）")
+      ->required()
+      ->type_name("");
+  three_two->add_option("TWOS", options.twos, "后二号码（\"-\"：标准输入）")
+      ->required()
+      ->type_name("");
   commands.emplace_back(three_two, [&options](InputFiles& inputs) {
     return ThreeTwoCommand(options.base, options.twos, inputs);
   });
 
-  CLI::App* extract = app.add_subcommand(
-      "extract", "提取后三后两位号码: the distinct last two digits of BASE, and 计：N注");
-  extract->add_option("BASE", options.base, "The last-three base; \"-\": standard input")
-      ->required();
+  CLI::App* extract =
+      app.add_subcommand("extract", "提取后三后两位号码：BASE 中各不相同的后两位，及计：N注");
+  extract->add_option("BASE", options.base, "后三大底（\"-\"：标准输入）")
+      ->required()
+      ->type_name("");
   commands.emplace_back(
       extract, [&options](InputFiles& inputs) { return ExtractCommand(options.base, inputs); });
 
   CLI::App* save = app.add_subcommand(
       "save",
-      "Write the conditions given by --set and --set-file (and tolerance settings) as the "
-      "scheme file SCHEME (\"-\": standard output); an earlier file stays whole on any failure");
-  save->add_option("SCHEME", options.save_to, "The scheme file to write")->required();
+      "把 --set 和 --set-file 给出的条件（及容错设置）写成方案文件 SCHEME（\"-\"：标准输出）；"
+      "无论哪里失败，原有的文件都保持完整");
+  save->add_option("SCHEME", options.save_to, "要写入的方案文件")->required()->type_name("");
   AddSetOptions(save, options);
   AddPanelOption(save, options);
   AddToleranceOptions(save, options);
@@ -231,19 +247,33 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     return SaveCommand(options.save_to, options.conditions, options.min, options.max, inputs);
   });
 
+  // Each command's own help flag was made before it took the program's
+  // option defaults: made again, it joins the other options.
+  for (const auto& command : commands)
+    command.first->set_help_flag("-h,--help", "显示此帮助后退出");
+
   // CLI11 would only say that a command is missing.
   if (!args.empty() && !args.front().starts_with('-') &&
       std::none_of(commands.begin(), commands.end(), [&args](const auto& command) {
         return command.first->get_name() == args.front();
       })) {
-    err << kProgram << ": \"" << args.front() << "\" is not a command: the commands are";
+    err << kProgram << ": " << Quoted(args.front()) << " 不是命令；命令有";
     for (const auto& command : commands) err << " " << command.first->get_name();
     err << "\n" << HelpHint(app);
     return kExitUsage;
   }
 
+  // CLI11 would take a number after "--" for check's scheme file: what
+  // follows it goes to the numbers unparsed.
+  std::span<const std::string> parsed = args;
+  if (!args.empty() && args.front() == check->get_name()) {
+    if (const auto dashes = std::find(args.begin(), args.end(), "--"); dashes != args.end()) {
+      options.numbers.assign(dashes + 1, args.end());
+      parsed = args.first(static_cast<std::size_t>(dashes - args.begin()));
+    }
+  }
   // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  std::vector<std::string> reversed(parsed.rbegin(), parsed.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
@@ -254,7 +284,7 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     out << version.what() << "\n";
     return kExitSuccess;
   } catch (const CLI::ParseError& error) {
-    err << kProgram << ": " << error.what() << "\n" << HelpHint(app);
+    err << kProgram << ": " << UsageMessage(error) << "\n" << HelpHint(app);
     return kExitUsage;
   }
 
@@ -271,7 +301,7 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     if (error.exit_code() == kExitUsage) err << HelpHint(app);
     return error.exit_code();
   } catch (const std::bad_alloc&) {
-    err << kProgram << ": out of memory\n";
+    err << kProgram << ": 内存不足\n";
     return kExitBadInput;
   }
   return kExitSuccess;

@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <memory>
 
-#include "cli/box_text.h"
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
+#include "filters/box_text.h"
 
 namespace shrink::cli {
 namespace {
@@ -17,43 +16,67 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::string ReadFile(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw InputError("cannot read " + path + ": " + std::strerror(errno));
+// Reads by `read_some` (bytes into a buffer, 0 at the end) until the end, or
+// throws the refusal `too_long` once more than `byte_limit` bytes came: a
+// device or a pipe may never end.
+template <typename ReadSome>
+std::string ReadAtMost(std::size_t byte_limit, ReadSome read_some, const std::string& too_long) {
   std::string bytes;
   char buffer[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-  // A folder opens and fails only on reading.
-  if (std::ferror(file.get()))
-    throw InputError("cannot read " + path + ": " + std::strerror(errno));
+  while (const std::size_t got = read_some(buffer, sizeof buffer)) {
+    if (got > byte_limit - bytes.size()) throw InputError(too_long);
+    bytes.append(buffer, got);
+  }
   return bytes;
+}
+
+std::string TooLong(std::string_view path, std::size_t byte_limit, std::string_view why) {
+  return InputFiles::NameOf(path) + "：超过 " + std::to_string(byte_limit) + " 字节，" +
+         std::string(why);
 }
 
 }  // namespace
 
-std::string InputFiles::Read(std::string_view path) {
-  if (path != "-") return ReadFile(std::string(path));
-  if (standard_input_read_) {
-    throw UsageError("standard input (\"-\") can be read only once in a command");
+std::string InputFiles::Read(std::string_view path, std::size_t byte_limit,
+                             std::string_view too_long) {
+  const std::string refusal = TooLong(path, byte_limit, too_long);
+  if (path != "-") {
+    const std::string name(path);
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
+    if (!file) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
+    std::string bytes = ReadAtMost(
+        byte_limit,
+        [&file](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, file.get()); },
+        refusal);
+    // A folder opens and fails only on reading.
+    if (std::ferror(file.get())) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
+    return bytes;
   }
+  if (standard_input_read_) throw UsageError("一条命令只能读取一次标准输入（\"-\"）");
   standard_input_read_ = true;
-  std::string bytes(std::istreambuf_iterator<char>(standard_input_), {});
-  if (standard_input_.bad()) throw InputError("cannot read standard input");
+  std::string bytes = ReadAtMost(
+      byte_limit,
+      [this](char* buffer, std::size_t size) {
+        standard_input_.read(buffer, static_cast<std::streamsize>(size));
+        return static_cast<std::size_t>(standard_input_.gcount());
+      },
+      refusal);
+  if (standard_input_.bad()) throw InputError("无法读取标准输入");
   return bytes;
 }
 
 std::string InputFiles::ReadIntoBox(std::string_view path, BoxKind kind, std::string_view box) {
-  std::string text = AsBoxReads(kind, Read(path));
+  const std::string why = std::string(box) + " 的" + std::string(BoxWords(kind)) + "容纳不下";
+  std::string text = AsBoxReads(kind, Read(path, BoxByteLimit(kind), why));
   const std::string refusal = BoxRefusal(kind, text);
   if (!refusal.empty()) {
-    throw InputError(NameOf(path) + " (" + std::string(box) + "): " + refusal);
+    throw InputError(NameOf(path) + "（" + std::string(box) + "）：" + refusal);
   }
   return text;
 }
 
 std::string InputFiles::NameOf(std::string_view path) {
-  return path == "-" ? std::string("standard input") : std::string(path);
+  return path == "-" ? std::string("标准输入") : std::string(path);
 }
 
 }  // namespace shrink::cli

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // A result that cannot be written (a full disk, a closed pipe) is a failure.
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << "numshrink-cli: cannot write standard output: " << std::strerror(errno) << "\n";
+    std::cerr << "numshrink-cli: 无法写入标准输出：" << std::strerror(errno) << "\n";
     return status == shrink::cli::kExitSuccess ? shrink::cli::kExitBadInput : status;
   }
   return status;

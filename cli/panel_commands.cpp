@@ -1,7 +1,6 @@
 #include "cli/panel_commands.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "analysis/condition_analysis.h"
@@ -10,34 +9,12 @@
 #include "cli/result_lines.h"
 #include "cli/shown_boxes.h"
 #include "cli/tolerance_options.h"
-#include "filters/three/last_three_run.h"
-#include "filters/two/last_two_run.h"
 #include "numbers/count_label.h"
+#include "numbers/member_places.h"
+#include "numbers/quoted.h"
 
 namespace shrink::cli {
 namespace {
-
-// Each panel's "缩水" as the window's button runs it.
-struct PanelRun {
-  const Panel* panel;
-  void (*shrink)(Boxes& boxes);
-};
-
-const std::array<PanelRun, 2> kPanelRuns{{
-    {&kLastThreePanel, ShrinkLastThree},
-    {&kLastTwoPanel, ShrinkLastTwo},
-}};
-
-// The member `number` stands for: exactly `width` ASCII digits.
-std::optional<int> MemberValue(std::string_view number, int width) {
-  if (number.size() != static_cast<std::size_t>(width)) return std::nullopt;
-  int value = 0;
-  for (const char digit : number) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    value = value * 10 + (digit - '0');
-  }
-  return value;
-}
 
 // An empty line, the header, then for each number of failed conditions a
 // line of it and its count, tab-separated.
@@ -60,9 +37,7 @@ std::string RunCommand(const PanelConditions& conditions) {
     }
   }
   ShownBoxes boxes(std::move(texts));
-  const auto run = std::find_if(kPanelRuns.begin(), kPanelRuns.end(),
-                                [&panel](const PanelRun& entry) { return entry.panel == &panel; });
-  run->shrink(boxes);
+  RunPanel(panel, boxes);
   return boxes.Text(panel.output.result_box) + "\n" + boxes.Text(panel.output.count_box) + "\n";
 }
 
@@ -70,8 +45,8 @@ std::string TolerantCommand(const PanelConditions& conditions,
                             const std::vector<std::string>& ticks, std::optional<int> min,
                             std::optional<int> max, bool histogram) {
   const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
-  const ToleranceSettings settings =
-      ChooseTolerance(filled, ticks, min, max, conditions.scheme_tolerance);
+  const ToleranceSettings settings = ChooseTolerance(*conditions.panel, conditions.texts, ticks,
+                                                     min, max, conditions.scheme_tolerance);
   const FailMasks masks = BuildFailMasks(conditions.panel->width, filled);
   std::string out = ResultLines(TolerantRun(masks, filled, settings), CountLabel);
   if (histogram) out += HistogramLines(ToleranceHistogram(masks, filled, settings));
@@ -97,8 +72,8 @@ std::string CheckCommand(const PanelConditions& conditions,
   for (const std::string& number : numbers) {
     const std::optional<int> member = MemberValue(number, width);
     if (!member) {
-      throw InputError("\"" + number + "\" is not a " + std::string(PanelWords(*conditions.panel)) +
-                       " number (" + (width == 3 ? "000 to 999" : "00 to 99") + ")");
+      throw InputError(Quoted(number) + " 不是" + std::string(PanelWords(*conditions.panel)) +
+                       "的号码（" + (width == 3 ? "000 到 999" : "00 到 99") + "）");
     }
     members.push_back(*member);
   }

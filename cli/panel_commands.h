@@ -15,10 +15,10 @@ namespace shrink::cli {
 // count label, a line each. No filled condition gives the full set.
 [[nodiscard]] std::string RunCommand(const PanelConditions& conditions);
 
-// The tolerant run (容错): its result and "计N注", a line each. Settings not
-// given come from the scheme, else every filled condition is ticked with
-// min 0 and max 1. With `histogram`, then the histogram the statistics
-// window shows beside the run (ToleranceHistogram), as StatsCommand prints one.
+// The tolerant run (容错): its result and "计N注", a line each, with the
+// settings ChooseTolerance gives. With `histogram`, then the histogram the
+// statistics window shows beside the run (ToleranceHistogram), as
+// StatsCommand prints one.
 [[nodiscard]] std::string TolerantCommand(const PanelConditions& conditions,
                                           const std::vector<std::string>& ticks,
                                           std::optional<int> min, std::optional<int> max,

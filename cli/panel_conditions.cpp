@@ -5,9 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "cli/box_text.h"
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
+#include "filters/box_text.h"
+#include "numbers/quoted.h"
 #include "schemes/scheme.h"
 
 namespace shrink::cli {
@@ -20,13 +21,9 @@ struct PanelName {
 };
 
 const std::array<PanelName, 2> kPanelNames{{
-    {&kLastThreePanel, "three", "last-three"},
-    {&kLastTwoPanel, "two", "last-two"},
+    {&kLastThreePanel, "three", "后三栏"},
+    {&kLastTwoPanel, "two", "后二栏"},
 }};
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-constexpr std::string_view kChoosePanel = "choose one with --panel three or --panel two";
 
 // KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
 // text holds "=" itself. The panel waits for every key to be known.
@@ -40,7 +37,7 @@ KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
   const std::size_t equals = argument.find('=');
   if (equals == std::string_view::npos) {
     throw UsageError(std::string(option) + " " + Quoted(argument) +
-                     ": expected KEY=" + std::string(value_name));
+                     "：应为 KEY=" + std::string(value_name));
   }
   const std::string_view key = argument.substr(0, equals);
   (void)PanelsOfKey(option, key);
@@ -49,7 +46,10 @@ KeyValue SplitKeyValue(std::string_view option, std::string_view argument,
 
 Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
   try {
-    if (path == "-") return ParseScheme(inputs.Read(path), InputFiles::NameOf(path));
+    if (path == "-") {
+      return ParseScheme(inputs.Read(path, kSchemeFileByteLimit, "不是 numshrink 方案文件"),
+                         InputFiles::NameOf(path));
+    }
     return LoadSchemeFile(path);
   } catch (const SchemeError& error) {
     throw InputError(error.what());
@@ -67,14 +67,16 @@ const Panel* PanelOfKeys(const std::vector<OptionText>& texts, const ConditionOp
   if (named.empty()) return nullptr;
   for (const auto& [panel, key] : named) {
     if (panel != named.front().first) {
-      throw UsageError(Quoted(named.front().second) + " is a " +
-                       std::string(PanelWords(*named.front().first)) + " condition and " +
-                       Quoted(key) + " a " + std::string(PanelWords(*panel)) +
-                       " one: a command works on one panel");
+      throw UsageError(Quoted(named.front().second) + " 是" +
+                       std::string(PanelWords(*named.front().first)) + "的条件，" + Quoted(key) +
+                       " 是" + std::string(PanelWords(*panel)) +
+                       "的条件：一条命令只处理一个条件栏");
     }
   }
   return named.front().first;
 }
+
+constexpr std::string_view kChoosePanel = "请用 --panel three 或 --panel two 选择一个";
 
 }  // namespace
 
@@ -95,8 +97,8 @@ std::string_view PanelWords(const Panel& panel) {
 std::vector<const Panel*> PanelsOfKey(std::string_view option, std::string_view key) {
   std::vector<const Panel*> panels = FindPanelsOfKey(key);
   if (panels.empty()) {
-    throw UsageError(std::string(option) + ": no condition is called " + Quoted(key) +
-                     " (numshrink-cli --help lists them)");
+    throw UsageError(std::string(option) + "：没有名为 " + Quoted(key) +
+                     " 的条件（numshrink-cli --help 列出全部条件）");
   }
   return panels;
 }
@@ -105,7 +107,7 @@ const Panel* NamedPanel(const ConditionOptions& options) {
   if (!options.panel.empty()) {
     const Panel* chosen = PanelNamed(options.panel);
     if (chosen == nullptr) {
-      throw UsageError("--panel " + Quoted(options.panel) + ": " + std::string(kChoosePanel));
+      throw UsageError("--panel " + Quoted(options.panel) + "：" + std::string(kChoosePanel));
     }
     return chosen;
   }
@@ -135,8 +137,8 @@ const Panel& PanelOfKey(std::string_view option, std::string_view key, const Pan
   if (named != nullptr && std::find(panels.begin(), panels.end(), named) != panels.end()) {
     return *named;
   }
-  throw UsageError(std::string(option) + ": " + Quoted(key) + " is a condition of both panels: " +
-                   std::string(kChoosePanel) + ", or give a key of one panel only");
+  throw UsageError(std::string(option) + "：" + Quoted(key) + " 是两个条件栏共有的条件：" +
+                   std::string(kChoosePanel) + "，或给出只属于一个条件栏的条件");
 }
 
 std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs) {
@@ -146,7 +148,7 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
   std::vector<KeyValue> set_files;
   std::set<std::string_view> keys;
   const auto check_once = [&keys](const KeyValue& given) {
-    if (!keys.insert(given.key).second) throw UsageError(Quoted(given.key) + " is given twice");
+    if (!keys.insert(given.key).second) throw UsageError(Quoted(given.key) + " 给出了两次");
   };
   for (const std::string& argument : options.sets) {
     sets.push_back(SplitKeyValue("--set", argument, "TEXT"));
@@ -157,38 +159,38 @@ std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFi
     check_once(set_files.back());
   }
 
-  const Panel* const named = NamedPanel(options);
   std::vector<OptionText> texts;
+  const Panel* const named = NamedPanel(options);
   for (const KeyValue& set : sets) {
     const Panel& panel = PanelOfKey("--set", set.key, named);
     const PipelineStep& step = *FindStep(panel, set.key);
     std::string text = AsBoxReads(step.kind, set.value);
     const std::string refusal = StepRefusal(step, text);
-    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + ": " + refusal);
+    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + "：" + refusal);
     texts.push_back({&panel, step.key, std::move(text)});
   }
   for (const KeyValue& set : set_files) {
     const Panel& panel = PanelOfKey("--set-file", set.key, named);
     const PipelineStep& step = *FindStep(panel, set.key);
     std::string text = inputs.ReadIntoBox(set.value, step.kind, step.key);
-    // The box's limits are checked above; a value set's values only now.
+    // The box's limits are checked as it is read; a value set's values only now.
     if (const std::string refusal = StepRefusal(step, text); !refusal.empty()) {
-      throw InputError(InputFiles::NameOf(set.value) + " (" + std::string(step.key) +
-                       "): " + refusal);
+      throw InputError(InputFiles::NameOf(set.value) + "（" + std::string(step.key) + "）：" +
+                       refusal);
     }
     texts.push_back({&panel, step.key, std::move(text)});
   }
   return texts;
 }
 
-PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs) {
+PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs,
+                                      const Panel* otherwise) {
   const Panel* chosen = options.panel.empty() ? nullptr : NamedPanel(options);
   std::vector<OptionText> texts = ReadOptionTexts(options, inputs);
   const Panel* keys_panel = PanelOfKeys(texts, options);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
-    throw UsageError("--panel " + options.panel + " is the " + std::string(PanelWords(*chosen)) +
-                     " panel, but the keys given are of the " +
-                     std::string(PanelWords(*keys_panel)) + " panel");
+    throw UsageError("--panel " + options.panel + " 是" + std::string(PanelWords(*chosen)) +
+                     "，但给出的条件属于" + std::string(PanelWords(*keys_panel)));
   }
   if (chosen == nullptr) chosen = keys_panel;
 
@@ -199,10 +201,11 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
     for (const Panel* panel : kPanels) {
       if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
     }
-    if (held.empty()) throw UsageError("no condition names a panel: " + std::string(kChoosePanel));
+    if (held.empty() && otherwise != nullptr) held.push_back(otherwise);
+    if (held.empty()) throw UsageError("没有条件指明条件栏：" + std::string(kChoosePanel));
     if (held.size() > 1) {
-      throw UsageError(InputFiles::NameOf(options.scheme) +
-                       " holds both panels: " + std::string(kChoosePanel));
+      throw UsageError(InputFiles::NameOf(options.scheme) + " 含有两个条件栏：" +
+                       std::string(kChoosePanel));
     }
     chosen = held.front();
   }

@@ -39,7 +39,7 @@ struct PanelConditions {
 
 // The panel called `name` on the command line ("three" or "two"), or nullptr.
 [[nodiscard]] const Panel* PanelNamed(std::string_view name);
-// How messages name a panel: "last-three" or "last-two".
+// How messages name a panel: "后三栏" or "后二栏".
 [[nodiscard]] std::string_view PanelWords(const Panel& panel);
 
 // The panels with a condition called `key`, given with `option`: one, or both
@@ -65,10 +65,11 @@ struct PanelConditions {
                                                       InputFiles& inputs);
 
 // The panel's conditions: --panel, else the panel of the keys given in
-// options, else the one panel the scheme holds. Throws a UsageError when
-// that leaves a choice, or the keys name both panels; an InputError for a
-// scheme or text that is refused.
+// options, else the one panel the scheme holds, else `otherwise` when it is
+// not nullptr. Throws a UsageError when that leaves a choice, or the keys
+// name both panels; an InputError for a scheme or text that is refused.
 [[nodiscard]] PanelConditions GatherPanelConditions(const ConditionOptions& options,
-                                                    InputFiles& inputs);
+                                                    InputFiles& inputs,
+                                                    const Panel* otherwise = nullptr);
 
 }  // namespace shrink::cli

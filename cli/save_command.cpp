@@ -17,9 +17,7 @@ const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& schem
   for (const std::string& tick : options.ticks) {
     const Panel* of_tick = &PanelOfKey("--tick", tick, named);
     if (panel != nullptr && of_tick != panel) {
-      throw UsageError(
-          "--tick names conditions of both panels; a scheme's tolerance settings "
-          "are for one panel");
+      throw UsageError("--tick 给出了两个条件栏的条件；方案的容错设置只属于一个条件栏");
     }
     panel = of_tick;
   }
@@ -29,9 +27,8 @@ const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& schem
     if (scheme.panels.contains(candidate->name)) held.push_back(candidate);
   }
   if (held.size() != 1) {
-    throw UsageError(held.empty() ? "--min and --max need conditions to tick: give them with --set"
-                                  : "the conditions are of both panels: say which to tick "
-                                    "with --tick");
+    throw UsageError(held.empty() ? "--min 和 --max 需要可勾选的条件：请用 --set 给出条件"
+                                  : "条件属于两个条件栏：请用 --tick 指明勾选哪些");
   }
   return *held.front();
 }
@@ -50,8 +47,7 @@ std::string SaveCommand(const std::string& file, const ConditionOptions& options
   if (!options.ticks.empty() || min || max) {
     const Panel& panel = TolerancePanel(options, scheme);
     PanelScheme& held = scheme.panels[std::string(panel.name)];
-    const std::vector<FilledCondition> filled = FilledConditions(panel, held.texts);
-    held.tolerance = ChooseTolerance(filled, options.ticks, min, max, std::nullopt);
+    held.tolerance = ChooseTolerance(panel, held.texts, options.ticks, min, max, std::nullopt);
   }
   if (file == "-") return FormatScheme(scheme);
   try {

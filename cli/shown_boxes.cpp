@@ -1,6 +1,6 @@
 #include "cli/shown_boxes.h"
 
-#include "cli/box_text.h"
+#include "filters/box_text.h"
 
 namespace shrink::cli {
 

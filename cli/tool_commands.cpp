@@ -28,7 +28,7 @@ std::string ThreeTwoCommand(const std::string& base, const std::string& twos, In
 std::string ExtractCommand(const std::string& base, InputFiles& inputs) {
   const Extraction extraction = ExtractLastTwo(inputs.ReadIntoBox(base, BoxKind::kList, "BASE"));
   if (extraction.input_missing) {
-    throw InputError(InputFiles::NameOf(base) + " (BASE) is empty: 请输入后三大底");
+    throw InputError(InputFiles::NameOf(base) + "（BASE）是空的：请输入后三大底");
   }
   return ResultLines(extraction.result, CountLabelWithColon);
 }

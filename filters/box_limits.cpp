@@ -2,43 +2,12 @@
 
 #include <array>
 
+#include "filters/box_text.h"
 #include "filters/value_sets/value_set_steps.h"
 #include "numbers/utf8.h"
 
 namespace shrink {
 namespace {
-
-// What a box shows of a well-formed UTF-8 text: its characters as UTF-16
-// code units (a character past U+FFFF takes two) and its line breaks. "\r\n"
-// is one line break and one character; so is a lone "\r" or "\n", U+2028 and
-// U+2029.
-struct Shown {
-  std::size_t characters = 0;
-  std::size_t line_breaks = 0;
-};
-
-constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";       // U+2028
-constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";  // U+2029
-
-Shown AsShown(std::string_view text) {
-  Shown shown;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if ((byte & 0xC0) == 0x80) continue;  // inside a character
-    ++shown.characters;
-    if (byte >= 0xF0) ++shown.characters;  // a surrogate pair
-    if (byte == '\n') {
-      ++shown.line_breaks;
-    } else if (byte == '\r') {
-      ++shown.line_breaks;
-      if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    } else if (byte == 0xE2 && (text.substr(at, 3) == kLineSeparator ||
-                                text.substr(at, 3) == kParagraphSeparator)) {
-      ++shown.line_breaks;
-    }
-  }
-  return shown;
-}
 
 struct Limits {
   std::string_view box;  // what the user calls such a box
@@ -57,10 +26,16 @@ constexpr std::array<Limits, 4> kLimits{{
 
 }  // namespace
 
+std::size_t BoxByteLimit(BoxKind kind) {
+  return 3 * kLimits[static_cast<std::size_t>(kind)].characters;
+}
+
+std::string_view BoxWords(BoxKind kind) { return kLimits[static_cast<std::size_t>(kind)].box; }
+
 std::string BoxRefusal(BoxKind kind, std::string_view text) {
   if (FirstInvalidUtf8(text) != std::string_view::npos) return "不是有效的 UTF-8 文本";
   const Limits& limits = kLimits[static_cast<std::size_t>(kind)];
-  const Shown shown = AsShown(text);
+  const ShownSize shown = SizeAsShown(text);
   const std::string box(limits.box);
   if (limits.one_line && shown.line_breaks > 0) return box + "只能有一行，不能换行";
   if (shown.characters > limits.characters) {

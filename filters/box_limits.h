@@ -25,10 +25,14 @@ inline constexpr std::size_t kDigitBoxCharacterLimit = 10;
 inline constexpr std::size_t kValueSetCharacterLimit = 1000;
 inline constexpr std::size_t kValueSetLineLimit = 1000;
 
-// Whether a box of `kind` may hold line breaks, each read as "\r\n".
-[[nodiscard]] constexpr bool IsMultiLine(BoxKind kind) {
-  return kind == BoxKind::kList || kind == BoxKind::kValueSet;
-}
+// The most bytes a text that a box of `kind` holds can take as UTF-8: three a
+// character (a character past U+FFFF takes four bytes for two, a line break
+// at most two for one), so that a file longer than this is refused without
+// being read whole.
+[[nodiscard]] std::size_t BoxByteLimit(BoxKind kind);
+
+// What the user calls a box of `kind` in messages: "数字框", "胆组框", "号码框".
+[[nodiscard]] std::string_view BoxWords(BoxKind kind);
 
 // Why a box of `kind` cannot hold `text` as it stands (too long, a line break
 // in a one-line box, not valid UTF-8), or the empty text when it can.

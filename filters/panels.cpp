@@ -2,13 +2,30 @@
 
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "numbers/number_list.h"
 
 namespace shrink {
 
-const Panel kLastThreePanel{"last_three", 3, kLastThreeSteps, kLastThreeOutput,
-                            value_sets::kLastThreeFamilies};
-const Panel kLastTwoPanel{"last_two", 2, kLastTwoSteps, kLastTwoOutput,
-                          value_sets::kLastTwoFamilies};
+const Panel kLastThreePanel{.name = "last_three",
+                            .width = 3,
+                            .steps = kLastThreeSteps,
+                            .output = kLastThreeOutput,
+                            .value_sets = value_sets::kLastThreeFamilies,
+                            .cleared_boxes = kLastThreeClearedBoxes};
+const Panel kLastTwoPanel{.name = "last_two",
+                          .width = 2,
+                          .steps = kLastTwoSteps,
+                          .output = kLastTwoOutput,
+                          .value_sets = value_sets::kLastTwoFamilies,
+                          .cleared_boxes = kLastTwoClearedBoxes};
+
+void RunPanel(const Panel& panel, Boxes& boxes) {
+  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+}
+
+void ClearPanel(const Panel& panel, Boxes& boxes) {
+  for (const int box : panel.cleared_boxes) boxes.SetText(box, "");
+}
 
 const Panel* FindPanel(std::string_view name) {
   for (const Panel* panel : kPanels) {

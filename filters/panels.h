@@ -26,6 +26,8 @@ struct Panel {
   RunOutput output;
   // The value-set families (更多条件) among the steps, in run order.
   std::span<const ValueSetFamily> value_sets;
+  // The boxes the panel's "清空" empties, in order.
+  std::span<const int> cleared_boxes;
 };
 
 extern const Panel kLastThreePanel;
@@ -41,6 +43,13 @@ struct FilledCondition {
   std::string text;
   Condition apply;
 };
+
+// The panel's "缩水" as its button runs it: every filled condition box
+// applied in run order to the full set of the panel's width; writes the
+// result and count boxes.
+void RunPanel(const Panel& panel, Boxes& boxes);
+// The panel's "清空": empties panel.cleared_boxes.
+void ClearPanel(const Panel& panel, Boxes& boxes);
 
 // The panel called `name` ("last_three", "last_two"), or nullptr.
 [[nodiscard]] const Panel* FindPanel(std::string_view name);

@@ -4,6 +4,7 @@
 // not a digit counts 0.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace shrink {
@@ -26,6 +27,18 @@ namespace shrink {
 [[nodiscard]] constexpr int SumTailOf(std::string_view member) {
   return (DigitValue(FirstOf(member)) + DigitValue(SecondOf(member)) + DigitValue(LastOf(member))) %
          10;
+}
+
+// The number `text` stands for when it is exactly `width` ASCII digits
+// ("05" is 5 at width 2), else nothing: the one reading of a member from text.
+[[nodiscard]] constexpr std::optional<int> MemberValue(std::string_view text, int width) {
+  if (text.size() != static_cast<std::size_t>(width)) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 // The last two bytes of a member, or the whole member when it is shorter.

@@ -1,5 +1,6 @@
 #include "numbers/typed_entries.h"
 
+#include "numbers/member_places.h"
 #include "numbers/pieces.h"
 
 namespace shrink {
@@ -24,13 +25,7 @@ bool TypedEntries::Contains(std::string_view key) const {
 std::optional<int> TypedEntries::NumberOf(std::string_view text) const {
   // Wider numbers would index past the table; they are looked up as text.
   if (width_ > kTableWidth) return std::nullopt;
-  if (text.size() != static_cast<std::size_t>(width_)) return std::nullopt;
-  int number = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  return number;
+  return MemberValue(text, width_);
 }
 
 }  // namespace shrink

@@ -6,6 +6,7 @@
 // The windows and the command line share this one reader and writer.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -34,6 +35,11 @@ struct Scheme {
   friend bool operator==(const Scheme&, const Scheme&) = default;
 };
 
+// The most bytes a scheme file may take; a longer one is refused unread. No
+// scheme this program takes comes near it: nine list boxes full, every
+// character written as a six-byte escape, are 432,000,000 bytes.
+inline constexpr std::size_t kSchemeFileByteLimit = 512 * 1024 * 1024;
+
 // A scheme refused, or a file that cannot be read or written; what() names
 // the file and the key or the place, in words a user understands.
 class SchemeError : public std::runtime_error {
@@ -54,8 +60,9 @@ class SchemeError : public std::runtime_error {
 // Writes the scheme atomically: a new file beside it, written, flushed to the
 // disk and closed, then renamed over it, so the earlier file stays exactly as
 // it was on any failure and no half-written scheme is ever seen under its
-// name. An existing file's permissions are kept. Throws SchemeError naming
-// the file and the reason.
+// name. An existing file's permissions are kept. A symbolic link is saved
+// through: the file it leads to is replaced, in its own folder, and the link
+// stays. Throws SchemeError naming the file and the reason.
 void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme);
 
 }  // namespace shrink

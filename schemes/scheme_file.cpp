@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <system_error>
@@ -17,11 +18,9 @@
 namespace shrink {
 namespace {
 
-using schemes::Quoted;
-
-// No scheme this program takes comes near it: nine list boxes full, every
-// character written as a six-byte escape, are 432,000,000 bytes.
-constexpr off_t kSchemeFileByteLimit = 512 * 1024 * 1024;
+std::string TooLong() {
+  return "超过 " + std::to_string(kSchemeFileByteLimit) + " 字节，不是 numshrink 方案文件";
+}
 
 std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -43,12 +42,6 @@ class Descriptor {
     if (fd_ >= 0) ::close(fd_);
   }
   [[nodiscard]] int get() const { return fd_; }
-  // Closes now; the error number of a failed close, or 0.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
 
  private:
   int fd_;
@@ -118,6 +111,25 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+// The file a save of `file` writes: `file` itself, or, when it is a symbolic
+// link, the file it leads to (through every link on the way), so that the
+// link stays and the file the user meant is the one saved, as editors do. A
+// link that leads nowhere is saved as the file it names.
+std::filesystem::path SaveTarget(const std::filesystem::path& file) {
+  // As many links as the system follows before it gives up (ELOOP).
+  constexpr int kLinkLimit = 40;
+  std::filesystem::path target = file;
+  for (int links = 0;; ++links) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+    if (links == kLinkLimit) CannotSave(file, Reason(ELOOP));
+    std::error_code error;
+    const std::filesystem::path leads_to = std::filesystem::read_symlink(target, error);
+    if (error) CannotSave(file, error.message());
+    target = leads_to.is_absolute() ? leads_to : target.parent_path() / leads_to;
+  }
+}
+
 }  // namespace
 
 Scheme LoadSchemeFile(const std::filesystem::path& file) {
@@ -125,8 +137,9 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
   if (fd.get() < 0) CannotRead(file, Reason(errno));
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) CannotRead(file, Reason(errno));
-  if (S_ISREG(status.st_mode) && status.st_size > kSchemeFileByteLimit) {
-    CannotRead(file, "文件过大，不是 numshrink 方案文件");
+  if (S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) > kSchemeFileByteLimit) {
+    CannotRead(file, TooLong());
   }
   std::string bytes;
   if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
@@ -140,8 +153,8 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
     // A device or a pipe may never end.
-    if (bytes.size() > static_cast<std::size_t>(kSchemeFileByteLimit)) {
-      CannotRead(file, "文件过大，不是 numshrink 方案文件");
+    if (bytes.size() > kSchemeFileByteLimit) {
+      CannotRead(file, TooLong());
     }
   }
   return ParseScheme(bytes, file.string());
@@ -151,14 +164,15 @@ void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {
   if (const std::string problem = schemes::SchemeProblem(scheme); !problem.empty()) {
     CannotSave(file, problem);
   }
-  const std::string bytes = FormatScheme(scheme);
+  const std::string bytes = schemes::FormatCheckedScheme(scheme);
+  const std::filesystem::path target = SaveTarget(file);
   const std::filesystem::path folder =
-      file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 
   TemporaryFile temporary(folder);
   if (temporary.fd() < 0) CannotSave(file, Reason(temporary.open_error()));
   // A scheme kept private stays private when saved again.
-  if (struct stat earlier{}; ::stat(file.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+  if (struct stat earlier{}; ::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
     // Some file systems (FAT) take no permissions; the save goes on without.
     (void)::fchmod(temporary.fd(), earlier.st_mode & 07777);
   }
@@ -167,7 +181,7 @@ void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {
   }
   if (::fsync(temporary.fd()) != 0) CannotSave(file, Reason(errno));
   if (const int error = temporary.Close(); error != 0) CannotSave(file, Reason(error));
-  if (const int error = temporary.RenameOver(file); error != 0) CannotSave(file, Reason(error));
+  if (const int error = temporary.RenameOver(target); error != 0) CannotSave(file, Reason(error));
 
   // The rename is made durable too. It has happened whatever this says: the
   // file under its name is the new one, whole, and a failure here could at

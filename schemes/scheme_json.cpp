@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "filters/box_text.h"
 #include "numbers/utf8.h"
 #include "schemes/scheme.h"
 #include "schemes/scheme_rules.h"
@@ -18,7 +19,6 @@ namespace shrink {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using schemes::Quoted;
 
 constexpr std::string_view kFormat = "numshrink-scheme";
 constexpr int kVersion = 1;
@@ -164,22 +164,23 @@ void CheckFormatAndVersion(const Json& top) {
   }
 }
 
-PanelScheme ReadPanelTexts(const Panel& panel, const Json& object) {
+// The panel's object of condition texts, each read as its box reads a paste
+// of it: a script's lone "\n" in a list is the "\r\n" the window shows.
+PanelScheme ReadPanelObject(const Panel& panel, const Json& object) {
   if (!object.is_object()) throw Refusal{Quoted(panel.name) + " 应为 JSON 对象"};
   PanelScheme panel_scheme;
   for (const auto& [key, value] : object.items()) {
-    if (FindStep(panel, key) == nullptr) {
-      throw Refusal{schemes::NotAConditionReason(panel, panel.name, key)};
-    }
+    const PipelineStep* step = FindStep(panel, key);
+    if (step == nullptr) throw Refusal{schemes::NotAConditionReason(panel, panel.name, key)};
     if (!value.is_string()) {
       throw Refusal{Quoted(panel.name) + " 中 " + Quoted(key) + " 的值应为文本"};
     }
-    const std::string& text = value.get_ref<const std::string&>();
+    std::string text = AsBoxReads(step->kind, value.get_ref<const std::string&>());
     if (std::string problem = schemes::ConditionProblem(panel, key, text); !problem.empty()) {
       throw Refusal{std::move(problem)};
     }
     // An empty text is an empty box, as an absent key is.
-    if (!text.empty()) panel_scheme.texts.emplace(key, text);
+    if (!text.empty()) panel_scheme.texts.emplace(key, std::move(text));
   }
   return panel_scheme;
 }
@@ -233,7 +234,7 @@ Scheme ReadScheme(const Json& top) {
   }
   for (const Panel* panel : kPanels) {
     if (const auto texts = top.find(panel->name); texts != top.end()) {
-      scheme.panels.emplace(panel->name, ReadPanelTexts(*panel, *texts));
+      scheme.panels.emplace(panel->name, ReadPanelObject(*panel, *texts));
     }
   }
   if (const auto tolerance = top.find("tolerance"); tolerance != top.end()) {
@@ -272,6 +273,10 @@ std::string FormatScheme(const Scheme& scheme) {
   if (const std::string problem = schemes::SchemeProblem(scheme); !problem.empty()) {
     throw SchemeError("方案有误，无法写出：" + problem);
   }
+  return schemes::FormatCheckedScheme(scheme);
+}
+
+std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
   Json top = Json::object();
   top["format"] = kFormat;
   top["version"] = kVersion;
@@ -283,8 +288,9 @@ std::string FormatScheme(const Scheme& scheme) {
     Json texts = Json::object();
     for (const PipelineStep& step : panel->steps) {
       const auto text = held->second.texts.find(step.key);
+      // Every line break of a list is written as "\r\n", as the box reads it.
       if (text != held->second.texts.end() && !text->second.empty()) {
-        texts[std::string(step.key)] = text->second;
+        texts[std::string(step.key)] = AsBoxReads(step.kind, text->second);
       }
     }
     top[std::string(panel->name)] = std::move(texts);

@@ -7,27 +7,6 @@
 #include "numbers/utf8.h"
 
 namespace shrink::schemes {
-namespace {
-
-// Whether every line break of the text is "\r\n", the only one a list box reads.
-bool OnlyCrLfBreaks(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == '\r') {
-      if (at + 1 == text.size() || text[at + 1] != '\n') return false;
-      ++at;
-    } else if (text[at] == '\n') {
-      return false;
-    } else if (text[at] == '\xE2' &&
-               (text.substr(at, 3) == "\xE2\x80\xA8" || text.substr(at, 3) == "\xE2\x80\xA9")) {
-      return false;  // U+2028, U+2029
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
-std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 std::string NotAConditionReason(const Panel& panel, std::string_view where, std::string_view key) {
   std::string reason = Quoted(where) + " 中有未知的条件 " + Quoted(key);
@@ -45,7 +24,6 @@ std::string ConditionProblem(const Panel& panel, std::string_view key, std::stri
   if (const std::string refusal = StepRefusal(*step, text); !refusal.empty()) {
     return where + refusal;
   }
-  if (IsMultiLine(step->kind) && !OnlyCrLfBreaks(text)) return where + "换行应写作 \\r\\n";
   return {};
 }
 

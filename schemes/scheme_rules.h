@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "filters/panels.h"
+#include "numbers/quoted.h"
 #include "schemes/scheme.h"
 
 namespace shrink::schemes {
-
-// The text in the quotes the messages put around keys and names.
-[[nodiscard]] std::string Quoted(std::string_view text);
 
 // Why `key` is no condition of `panel`, naming the other panel when it has
 // one by that name; `where` is the JSON object the key was found in.
@@ -20,8 +18,7 @@ namespace shrink::schemes {
                                               std::string_view key);
 
 // Why the box `key` of `panel` cannot hold `text` as it stands: no such box,
-// beyond its limits, or, in a list box, a line break other than "\r\n" (the
-// box would read it back as "\r\n").
+// or beyond its limits (a line break in a one-line box among them).
 [[nodiscard]] std::string ConditionProblem(const Panel& panel, std::string_view key,
                                            std::string_view text);
 
@@ -30,5 +27,9 @@ namespace shrink::schemes {
 
 // The first reason the scheme cannot be written as it is, or the empty text.
 [[nodiscard]] std::string SchemeProblem(const Scheme& scheme);
+
+// The scheme as FormatScheme writes it, for a caller that has found no
+// SchemeProblem: the check reads every text, up to megabytes, once a save.
+[[nodiscard]] std::string FormatCheckedScheme(const Scheme& scheme);
 
 }  // namespace shrink::schemes

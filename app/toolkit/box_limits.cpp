@@ -1,56 +1,42 @@
 #include "app/toolkit/box_limits.h"
 
+#include <QByteArray>
 #include <QPlainTextEdit>
 #include <QString>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <string>
 
+#include "app/toolkit/control_text.h"
 #include "app/toolkit/message_box.h"
+#include "filters/box_limits.h"
+#include "filters/box_text.h"
 
 namespace shrink::gui {
 namespace {
 
-// What a pasted text becomes in the box: "\r\n" is one line break, and so is
-// each lone "\r" or "\n" and each paragraph separator.
-struct Shown {
-  qsizetype characters = 0;
-  qsizetype line_breaks = 0;
-};
-
-Shown AsShown(const QString& text) {
-  Shown shown{text.size(), 0};
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      --shown.characters;
-      continue;
-    }
-    if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator) ++shown.line_breaks;
-  }
-  return shown;
+ShownSize SizeOf(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return SizeAsShown(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 }  // namespace
 
 bool PasteFits(const QPlainTextEdit& box, const QString& pasted) {
-  const QTextDocument& document = *box.document();
-  const QTextCursor cursor = box.textCursor();
-  const qsizetype replaced = cursor.selectionEnd() - cursor.selectionStart();
-  const qsizetype replaced_breaks = document.findBlock(cursor.selectionEnd()).blockNumber() -
-                                    document.findBlock(cursor.selectionStart()).blockNumber();
-  const Shown added = AsShown(pasted);
-  // characterCount() counts the separator after the last line too.
-  const qsizetype characters = document.characterCount() - 1 - replaced + added.characters;
-  const qsizetype lines = document.blockCount() - replaced_breaks + added.line_breaks;
-  return characters <= kBoxCharacterLimit && lines <= kBoxLineLimit;
+  // A box keeps a line break as a paragraph separator and a selection gives
+  // its breaks as such too; a U+2028 stays as pasted, and is a break all the
+  // same. Each piece is counted by the engine's rule, the one a save checks.
+  const ShownSize held = SizeAsShown(ControlText(&box));
+  const ShownSize replaced = SizeOf(box.textCursor().selectedText());
+  const ShownSize added = SizeOf(pasted);
+  const std::size_t characters = held.characters - replaced.characters + added.characters;
+  const std::size_t lines = held.line_breaks - replaced.line_breaks + added.line_breaks + 1;
+  return characters <= kListBoxCharacterLimit && lines <= kListBoxLineLimit;
 }
 
 void TellPasteRefused(QWidget* box) {
   const std::string text = "粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 " +
-                           std::to_string(kBoxCharacterLimit) + " 个字符、" +
-                           std::to_string(kBoxLineLimit) + " 行。";
+                           std::to_string(kListBoxCharacterLimit) + " 个字符、" +
+                           std::to_string(kListBoxLineLimit) + " 行。";
   ShowMessage(box->window(), "信息：", text);
 }
 

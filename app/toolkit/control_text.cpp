@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextDocument>
 
+#include "filters/box_text.h"
+
 namespace shrink::gui {
 namespace {
 
@@ -41,33 +43,14 @@ std::string ToEngine(QString shown) {
 // A multi-line box keeps each line break as a paragraph separator (U+2029),
 // whatever was pasted: "\n", "\r\n", a lone "\r" or U+2029 itself. A pasted
 // U+2028 stays inside its paragraph but is drawn as a line break all the
-// same. Both read as "\r\n", the break the user sees; every other character
-// reads as it is. (toPlainText() would also turn a no-break space into a
-// plain space, which the lists would then take for a separator the user
-// never typed, and a rewrite of the box would lose.)
-//
-// The breaks are rewritten in the UTF-8 text, in one pass: QString::replace
-// with a longer text moves the rest of the text again and again, which takes
-// seconds on a base of a million lines.
+// same. Both read as "\r\n", the break the user sees, by the engine's one
+// rule; every other character reads as it is. (toPlainText() would also
+// turn a no-break space into a plain space, which the lists would then take
+// for a separator the user never typed, and a rewrite of the box would lose.)
 std::string BoxText(const QPlainTextEdit* box) {
   const QByteArray held = box->document()->toRawText().toUtf8();
-  const std::string_view utf8(held.constData(), static_cast<std::size_t>(held.size()));
-  // U+2028 and U+2029 in UTF-8: E2 80 A8 and E2 80 A9.
-  constexpr std::string_view kLineSeparator = "\xe2\x80\xa8";
-  constexpr std::string_view kParagraphSeparator = "\xe2\x80\xa9";
-  std::string read;
-  read.reserve(utf8.size());
-  std::size_t start = 0;
-  for (std::size_t at = utf8.find('\xe2'); at != std::string_view::npos;
-       at = utf8.find('\xe2', at + 1)) {
-    const std::string_view sequence = utf8.substr(at, 3);
-    if (sequence != kLineSeparator && sequence != kParagraphSeparator) continue;
-    read.append(utf8.substr(start, at - start));
-    read += "\r\n";
-    start = at + 3;
-  }
-  read.append(utf8.substr(start));
-  return read;
+  return AsMultiLineBoxReads(
+      std::string_view(held.constData(), static_cast<std::size_t>(held.size())));
 }
 
 }  // namespace

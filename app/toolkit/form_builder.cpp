@@ -15,11 +15,10 @@
 #include "app/toolkit/double_click_filter.h"
 #include "app/toolkit/text_box.h"
 #include "app/toolkit/wrapping_button.h"
+#include "filters/box_limits.h"
 
 namespace shrink::gui {
 namespace {
-
-constexpr int kDigitBoxLength = 10;
 
 QWidget* ParentOf(QWidget* window, const ControlRow& row) {
   if (*row.parent == '\0') return window;
@@ -55,7 +54,7 @@ QLabel* MakeColumnCaption(QWidget* parent, const char* text) {
 
 QLineEdit* MakeDigitBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  box->setMaxLength(kDigitBoxLength);
+  box->setMaxLength(static_cast<int>(kDigitBoxCharacterLimit));
   DigitKeyFilter::Install(box);
   DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
   return box;
@@ -63,7 +62,7 @@ QLineEdit* MakeDigitBox(QWidget* parent) {
 
 QLineEdit* MakeBoldGroupBox(QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  box->setMaxLength(kBoldGroupCharacterLimit);
+  box->setMaxLength(static_cast<int>(kBoldGroupCharacterLimit));
   // Told once the paste or the keystroke that met the limit is done.
   const auto tell_full = [box] { TellBoldGroupBoxFull(box); };
   QObject::connect(box, &QLineEdit::inputRejected, box, tell_full, Qt::QueuedConnection);

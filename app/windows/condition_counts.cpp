@@ -11,7 +11,7 @@
 
 #include "app/toolkit/form_builder.h"
 #include "app/windows/form_boxes.h"
-#include "numbers/number_list.h"
+#include "filters/panels.h"
 
 namespace shrink::gui {
 namespace {
@@ -49,7 +49,7 @@ class RecordingBoxes final : public Boxes {
 };
 
 QWidget* ConditionBox(const QWidget* form, const PipelineStep& step) {
-  return FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+  return FormControl(form, BoxObjectName(step.box).constData());
 }
 
 // Puts the counts of the run of `texts` into the tooltips. A box emptied
@@ -83,7 +83,7 @@ QString ConditionCountsTip(const ConditionCounts& counts) {
 void ShrinkWithCounts(QWidget* form, const Panel& panel) {
   FormBoxes form_boxes(form);
   RecordingBoxes boxes(form_boxes);
-  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+  RunPanel(panel, boxes);
   // The counts cost a second pass over the conditions, as much as half the
   // run when bases of a million entries are filled; made once the result is
   // on the screen, they never make the result come later.

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 #include <utility>
+
+#include "analysis/members_kept.h"
 
 namespace shrink::gui {
 
 ConditionVerdicts::ConditionVerdicts(const shrink::Panel& panel)
-    : panel_(panel),
-      fails_(panel.steps.size(), shrink::BuildFailMasks(panel.width, {})),
-      masks_(shrink::BuildFailMasks(panel.width, {})) {}
+    : panel_(panel), kept_(panel.steps.size()), masks_(shrink::BuildFailMasks(panel.width, {})) {}
 
 bool ConditionVerdicts::Update(std::vector<StepText> texts) {
   bool changed = false;
@@ -20,9 +19,9 @@ bool ConditionVerdicts::Update(std::vector<StepText> texts) {
   // the single conditions' bits side by side, in run order.
   std::ranges::fill(masks_.masks, 0);
   for (std::size_t i = 0; i < filled_steps_.size(); ++i) {
-    const std::vector<FailMask>& alone = fails_[filled_steps_[i]].masks;
-    for (std::size_t member = 0; member < alone.size(); ++member) {
-      if (alone[member] != 0) masks_.masks[member] |= FailMask{1} << i;
+    const std::vector<bool>& kept = kept_[filled_steps_[i]];
+    for (std::size_t member = 0; member < kept.size(); ++member) {
+      if (!kept[member]) masks_.masks[member] |= FailMask{1} << i;
     }
   }
   return true;
@@ -36,14 +35,14 @@ bool ConditionVerdicts::Take(StepText read) {
   if (read.text.empty()) {
     filled_.erase(at);
     filled_steps_.erase(place);
-    fails_[read.step] = shrink::BuildFailMasks(panel_.width, {});
+    kept_[read.step].clear();
     return true;
   }
   const shrink::PipelineStep& row = panel_.steps[read.step];
   const auto filled = held ? at : filled_.insert(at, {row.key, {}, row.apply});
   if (!held) filled_steps_.insert(place, read.step);
   filled->text = std::move(read.text);
-  fails_[read.step] = shrink::BuildFailMasks(panel_.width, std::span(&*filled, 1));
+  kept_[read.step] = shrink::MembersKept(row.apply, filled->text, panel_.width);
   return true;
 }
 

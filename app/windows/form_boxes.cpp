@@ -13,6 +13,8 @@ const QString kBoxPrefix = QStringLiteral("编辑框");
 
 }  // namespace
 
+QByteArray BoxObjectName(int box) { return (kBoxPrefix + QString::number(box)).toUtf8(); }
+
 FormBoxes::FormBoxes(const QWidget* form) : value_sets_(FindValueSetStore(form)) {
   for (QWidget* child : form->findChildren<QWidget*>()) {
     const QString name = child->objectName();

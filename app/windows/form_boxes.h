@@ -3,6 +3,7 @@
 // is the text the form's window keeps in its ValueSetStore.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ class QWidget;
 namespace shrink::gui {
 
 class ValueSetStore;
+// The object name of the form's edit box for box `box`: "编辑框N", the one
+// way every window and tool names a condition's box.
+[[nodiscard]] QByteArray BoxObjectName(int box);
 
 class FormBoxes : public shrink::Boxes {
  public:

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <utility>
 
+#include "analysis/tolerance_fit.h"
 #include "app/toolkit/close_filter.h"
 #include "app/toolkit/context_menu_filter.h"
 #include "app/toolkit/file_drop_filter.h"
@@ -38,8 +39,8 @@
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
-#include "app/windows/tolerance_fit.h"
 #include "app/windows/value_set_store.h"
+
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "schemes/scheme.h"
@@ -60,7 +61,7 @@ const QString kDroppedSchemeSuffix = QStringLiteral(".json");
 const QString kResultBoxTip =
     QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案");
 
-QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
+QString BoxName(int box) { return QString::fromUtf8(BoxObjectName(box)); }
 
 // The child that holds the form, below the menu bar.
 const QString kFormName = QStringLiteral("窗体");

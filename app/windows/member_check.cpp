@@ -4,22 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/member_places.h"
+
 namespace shrink::gui {
 namespace {
 
-// The member's value, or -1 when `typed` is not `width` digits.
-int MemberValue(const QString& typed, int width) {
-  const QString digits = typed.trimmed();
-  if (digits.size() != width) return -1;
-  int value = 0;
-  for (const QChar c : digits) {
-    int digit = -1;
-    if (c >= u'0' && c <= u'9') digit = c.unicode() - u'0';
-    if (c >= u'０' && c <= u'９') digit = c.unicode() - u'０';
-    if (digit < 0) return -1;
-    value = value * 10 + digit;
+// The member's value, or -1 when `typed` is not `width` digits; full-width
+// digits read as the digits they show, spaces around them are left out.
+int MemberValueOf(const QString& typed, int width) {
+  QString digits = typed.trimmed();
+  for (QChar& c : digits) {
+    if (c >= u'０' && c <= u'９') c = QChar(u'0' + (c.unicode() - u'０'));
   }
-  return value;
+  return shrink::MemberValue(digits.toStdString(), width).value_or(-1);
 }
 
 }  // namespace
@@ -27,7 +24,7 @@ int MemberValue(const QString& typed, int width) {
 QString CheckAnswer(const QString& typed, const shrink::FailMasks& masks,
                     std::span<const shrink::FilledCondition> conditions) {
   if (typed.trimmed().isEmpty()) return {};
-  const int member = MemberValue(typed, masks.width);
+  const int member = MemberValueOf(typed, masks.width);
   if (member < 0) {
     return masks.width == 3 ? QStringLiteral("请输入3位数字，如 123")
                             : QStringLiteral("请输入2位数字，如 12");

@@ -25,7 +25,7 @@ void ShowPanelTexts(QWidget* form, const Panel& panel, const ConditionTexts& tex
       boxes.SetText(step.box, wanted);
       continue;
     }
-    QWidget* box = FormControl(form, QStringLiteral("编辑框%1").arg(step.box).toUtf8().constData());
+    QWidget* box = FormControl(form, BoxObjectName(step.box).constData());
     if (ControlText(box) != wanted) ReplaceBoxText(box, wanted);
   }
 }

@@ -28,6 +28,7 @@
 #include "app/toolkit/themed_look.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
+#include "app/windows/form_boxes.h"
 #include "app/windows/member_check.h"
 #include "app/windows/value_set_store.h"
 #include "numbers/count_label.h"
@@ -165,7 +166,7 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
     });
   }
   for (std::size_t step = 0; step < panel.steps.size(); ++step) {
-    const QByteArray name = QStringLiteral("编辑框%1").arg(panel.steps[step].box).toUtf8();
+    const QByteArray name = BoxObjectName(panel.steps[step].box);
     const auto changed = [this, step] { BoxChanged(step); };
     if (panel.steps[step].kind == BoxKind::kValueSet) {
       boxes_.push_back(nullptr);  // read from the store

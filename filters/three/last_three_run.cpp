@@ -1,15 +1,11 @@
 #include "filters/three/last_three_run.h"
 
-#include "numbers/number_list.h"
+#include "filters/panels.h"
 
 namespace shrink {
 
-void ShrinkLastThree(Boxes& boxes) {
-  RunPipeline(boxes, MakeFullSet(3), kLastThreeSteps, kLastThreeOutput);
-}
+void ShrinkLastThree(Boxes& boxes) { RunPanel(kLastThreePanel, boxes); }
 
-void ClearLastThree(Boxes& boxes) {
-  for (const int box : kLastThreeClearedBoxes) boxes.SetText(box, "");
-}
+void ClearLastThree(Boxes& boxes) { ClearPanel(kLastThreePanel, boxes); }
 
 }  // namespace shrink

@@ -1,15 +1,11 @@
 #include "filters/two/last_two_run.h"
 
-#include "numbers/number_list.h"
+#include "filters/panels.h"
 
 namespace shrink {
 
-void ShrinkLastTwo(Boxes& boxes) {
-  RunPipeline(boxes, MakeFullSet(2), kLastTwoSteps, kLastTwoOutput);
-}
+void ShrinkLastTwo(Boxes& boxes) { RunPanel(kLastTwoPanel, boxes); }
 
-void ClearLastTwo(Boxes& boxes) {
-  for (const int box : kLastTwoClearedBoxes) boxes.SetText(box, "");
-}
+void ClearLastTwo(Boxes& boxes) { ClearPanel(kLastTwoPanel, boxes); }
 
 }  // namespace shrink

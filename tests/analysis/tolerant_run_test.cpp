@@ -1,4 +1,6 @@
 // The tolerant run (容错) and the settings it refuses.
+#include "analysis/tolerant_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>

@@ -9,57 +9,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 extern char** environ;
 
 namespace shrink::test_support {
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "numshrink-cli-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-  // Writes `bytes` to the file `name` in the folder; returns its path.
-  std::string Write(std::string_view name, std::string_view bytes) const {
-    return WriteAt(path_ / std::filesystem::u8path(name), bytes);
-  }
-
-  // Writes `bytes` to the file at `file`; returns its path.
-  static std::string WriteAt(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The whole content of the file at `path`.
-inline std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 struct Ran {
   int status = -1;  // the exit status, or 128 + the signal that ended it
@@ -71,7 +29,7 @@ struct Ran {
 // empty), the program, and `args`, with `input` as standard input.
 inline Ran RunCli(const std::vector<std::string>& args, std::string_view input = {},
                   const std::vector<std::string>& prefix = {}) {
-  const TempFolder streams;
+  const ScratchFolder streams;
   const std::string in = streams.Write("in", input);
   const std::string out = (streams.path() / "out").string();
   const std::string err = (streams.path() / "err").string();

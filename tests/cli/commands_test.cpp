@@ -4,7 +4,9 @@
 // results can be checked by hand.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/cli/cli_process.h"
@@ -14,7 +16,7 @@ namespace {
 
 using test_support::Ran;
 using test_support::RunCli;
-using test_support::TempFolder;
+using test_support::ScratchFolder;
 
 // The fixtures, by file name; "@/" in a case's arguments stands for their folder.
 const std::pair<const char*, const char*> kFixtures[] = {
@@ -25,6 +27,10 @@ const std::pair<const char*, const char*> kFixtures[] = {
      R"({"format": "numshrink-scheme", "version": 1,
          "last_three": {"定百位": "1", "定十位": "2", "定个位": "3"},
          "tolerance": {"last_three": {"conditions": ["定百位"], "min": 1, "max": 1}}})"},
+    {"two_ticked.json",
+     R"({"format": "numshrink-scheme", "version": 1,
+         "last_three": {"定百位": "1", "定十位": "2", "定个位": "3"},
+         "tolerance": {"last_three": {"conditions": ["定百位", "定十位"], "min": 0, "max": 2}}})"},
     {"both.json",
      R"({"format": "numshrink-scheme", "version": 1,
          "last_three": {"定百位": "1"}, "last_two": {"保留十位": "1", "保留个位": "23"}})"},
@@ -74,7 +80,7 @@ class CommandLineTest : public testing::Test {
     }
   }
 
-  TempFolder folder_;
+  ScratchFolder folder_;
 };
 
 constexpr const char* kTolerant28 =
@@ -169,6 +175,21 @@ TEST_F(CommandLineTest, PanelCommands) {
        "",
        0,
        "123\t0\t\n223\t1\t定百位\n456\t3\t定百位 定十位 定个位\n"},
+      {"check: no condition, the width names the last-three panel",
+       {"check", "123"},
+       "",
+       0,
+       "123\t0\t\n"},
+      {"check: no condition, the width names the last-two panel",
+       {"check", "05", "99"},
+       "",
+       0,
+       "05\t0\t\n99\t0\t\n"},
+      {"check: after \"--\" every argument is a number",
+       {"check", "--set", "定胆码=1", "--", "100", "200"},
+       "",
+       0,
+       "100\t0\t\n200\t1\t定胆码\n"},
       {"check: a last-two number",
        {"check", "--set", "保留十位=1", "05", "15"},
        "",
@@ -257,7 +278,7 @@ TEST_F(CommandLineTest, ValueSets) {
        "组七",
        1,
        "",
-       "standard input (形态): “形态”中没有 “组七” 这个值"},
+       "标准输入（形态）：“形态”中没有 “组七” 这个值"},
       {"save: a shared key goes to the panel of the others",
        {"save", "-", "--set", "保留十位=1", "--set", "和值=3"},
        "",
@@ -286,6 +307,12 @@ TEST_F(CommandLineTest, SchemeFiles) {
        R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留十位": "9"}})",
        0,
        "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a script's scheme with lone line breaks, as the box reads them",
+       {"run", "-"},
+       "{\"format\": \"numshrink-scheme\", \"version\": 1, "
+       "\"last_three\": {\"保留直选大底\": \"001\\n002\\r003\"}}",
+       0,
+       "001 002 003\n计3注\n"},
       {"run: the keys choose the panel of a scheme of both",
        {"run", "@/both.json", "--set", "保留个位=3"},
        "",
@@ -301,16 +328,36 @@ TEST_F(CommandLineTest, SchemeFiles) {
        "",
        0,
        "023 223 323 423 523 623 723 823 923\n计9注\n"},
-      {"tolerant: options over the scheme's settings",
+      {"tolerant: --min replaces the scheme's settings, the rest defaults",
        {"tolerant", "@/places_tolerance.json", "--min", "0"},
        "",
        0,
-       "023 123 223 323 423 523 623 723 823 923\n计10注\n"},
-      {"tolerant: --tick over the scheme's ticks",
+       kTolerant28},
+      {"tolerant: --tick replaces the scheme's settings, min 0 and max 1",
        {"tolerant", "@/places_tolerance.json", "--tick", "定个位"},
        "",
        0,
-       "120 121 122 124 125 126 127 128 129\n计9注\n"},
+       "120 121 122 123 124 125 126 127 128 129\n计10注\n"},
+      {"tolerant: one --tick against a scheme's max 2",
+       {"tolerant", "@/two_ticked.json", "--tick", "定个位"},
+       "",
+       0,
+       "120 121 122 123 124 125 126 127 128 129\n计10注\n"},
+      {"tolerant: a ticked box emptied drops its tick",
+       {"tolerant", "@/places_tolerance.json", "--set", "定百位="},
+       "",
+       0,
+       "023 123 223 323 423 523 623 723 823 923\n计10注\n"},
+      {"tolerant: emptied boxes bring the scheme's max down with the ticks",
+       {"tolerant", "@/two_ticked.json", "--set", "定百位=", "--set", "定十位="},
+       "",
+       0,
+       "003 013 023 033 043 053 063 073 083 093 103 113 123 133 143 153 163 173 183 193 "
+       "203 213 223 233 243 253 263 273 283 293 303 313 323 333 343 353 363 373 383 393 "
+       "403 413 423 433 443 453 463 473 483 493 503 513 523 533 543 553 563 573 583 593 "
+       "603 613 623 633 643 653 663 673 683 693 703 713 723 733 743 753 763 773 783 793 "
+       "803 813 823 833 843 853 863 873 883 893 903 913 923 933 943 953 963 973 983 993\n"
+       "计100注\n"},
       {"check: a scheme, then numbers",
        {"check", "@/places.json", "123", "124"},
        "",
@@ -350,8 +397,8 @@ TEST_F(CommandLineTest, ToolCommands) {
 
 TEST_F(CommandLineTest, UsageErrorsExitTwo) {
   const Case kCases[] = {
-      {"no command", {}, "", 2, "", "subcommand"},
-      {"an unknown command", {"shrink"}, "", 2, "", "\"shrink\" is not a command"},
+      {"no command", {}, "", 2, "", "请给出一个命令"},
+      {"an unknown command", {"shrink"}, "", 2, "", "“shrink” 不是命令"},
       {"an unknown option", {"run", "--sett", "定胆码=1"}, "", 2, "", "--sett"},
       {"--set without \"=\"", {"run", "--set", "定胆码"}, "", 2, "", "KEY=TEXT"},
       {"an unknown key", {"run", "--set", "定胆马=1"}, "", 2, "", "定胆马"},
@@ -386,7 +433,7 @@ TEST_F(CommandLineTest, UsageErrorsExitTwo) {
       {"check without numbers", {"check", "@/places.json"}, "", 2, "", "NUMBER"},
       {"intersect without files", {"intersect"}, "", 2, "", "FILE"},
       {"three-two with one base", {"three-two", "@/base.txt"}, "", 2, "", "TWOS"},
-      {"standard input twice", {"intersect", "-", "-"}, "001", 2, "", "standard input"},
+      {"standard input twice", {"intersect", "-", "-"}, "001", 2, "", "只能读取一次标准输入"},
       {"save without a file", {"save", "--set", "定胆码=1"}, "", 2, "", "SCHEME"},
       {"save: ticks of both panels",
        {"save", "@/new.json", "--set", "定胆码=1", "--set", "保留胆码=1", "--tick", "定胆码",
@@ -413,25 +460,31 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
        "",
        1,
        "",
-       "one_line_break.txt (定胆码)"},
+       "one_line_break.txt（定胆码）：数字框只能有一行"},
       {"a line break in a bold group", {"run", "--set", "胆组①=12\n=1"}, "", 1, "", "胆组①"},
       {"a list that is not UTF-8",
        {"run", "--set-file", "保留直选大底=-"},
        "001 \xff\xfe",
        1,
        "",
-       "standard input (保留直选大底)"},
+       "标准输入（保留直选大底）：不是有效的 UTF-8 文本"},
       {"a missing file",
        {"run", "--set-file", "保留直选大底=@/missing.txt"},
        "",
        1,
        "",
        "missing.txt"},
-      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "cannot read"},
+      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "无法读取"},
       {"a missing scheme", {"run", "@/missing.json"}, "", 1, "", "missing.json"},
       {"a scheme with an unknown key", {"run", "@/typo.json"}, "", 1, "", "定胆马"},
-      {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "standard input"},
+      {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "方案文件 “标准输入”"},
       {"check: not a member", {"check", "@/places.json", "1234"}, "", 1, "", "1234"},
+      {"check: after \"--\" \"-1\" is a number, not a scheme",
+       {"check", "--set", "定胆码=1", "--", "-1"},
+       "",
+       1,
+       "",
+       "“-1” 不是后三栏的号码"},
       {"check: a last-three number on the last-two panel",
        {"check", "--set", "保留十位=1", "123"},
        "",
@@ -456,39 +509,101 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
        1,
        "",
        "容错设置有误"},
-      {"tolerant: the scheme ticks a box the options emptied",
-       {"tolerant", "@/places_tolerance.json", "--set", "定百位="},
-       "",
-       1,
-       "",
-       "定百位"},
       {"extract: an empty base", {"extract", "@/empty.txt"}, "", 1, "", "请输入后三大底"},
   };
   for (const Case& c : kCases) Check(c);
 }
 
+// Every file is read only up to the most a box can hold: a device that never
+// ends is refused with its name and the limit, and a pipe is read within it.
+TEST_F(CommandLineTest, ReadsNoMoreThanABoxHolds) {
+  const Ran zero = RunCli({"intersect", "/dev/zero"});
+  EXPECT_EQ(zero.status, 1);
+  EXPECT_EQ(zero.out, "");
+  EXPECT_NE(zero.err.find("/dev/zero：超过 24000000 字节"), std::string::npos) << zero.err;
+
+  const Ran digit_box = RunCli({"run", "--set-file", "定胆码=/dev/zero"});
+  EXPECT_EQ(digit_box.status, 1);
+  EXPECT_NE(digit_box.err.find("/dev/zero：超过 30 字节，定胆码 的数字框容纳不下"),
+            std::string::npos)
+      << digit_box.err;
+
+  // Standard input from a pipe just past the limit, and one within it.
+  const std::vector<std::string> shell = {"sh", "-c", "head -c \"$1\" /dev/zero | \"$0\" \"$2\" -"};
+  const Ran past = RunCli({"24000001", "extract"}, "", shell);
+  EXPECT_EQ(past.status, 1);
+  EXPECT_NE(past.err.find("超过 24000000 字节，BASE 的号码框容纳不下"), std::string::npos)
+      << past.err;
+  const Ran process_substitution =
+      RunCli({}, "", {"bash", "-c", "\"$0\" intersect <(printf '001 002') <(printf '002')"});
+  EXPECT_EQ(process_substitution.status, 0) << process_substitution.err;
+  EXPECT_EQ(process_substitution.out, "002\n计1注\n");
+}
+
+// The command list of --help is read as a user reads it: a line per command
+// under its heading, the command's name first. (The program's description
+// names none of them as a word of its own.)
+std::vector<std::string> ListedCommands(const std::string& help) {
+  std::vector<std::string> listed;
+  const std::size_t heading = help.find("\n命令:\n");
+  if (heading == std::string::npos) return listed;
+  std::istringstream lines(help.substr(heading + std::string_view("\n命令:\n").size()));
+  for (std::string line; std::getline(lines, line) && line.starts_with("  ");) {
+    listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return listed;
+}
+
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
-  const char* const kCommands[] = {"run",       "tolerant",  "stats",   "check",
-                                   "intersect", "three-two", "extract", "save"};
-  for (const char* command : kCommands) {
+  const std::vector<std::string> kCommands = {"run",       "tolerant",  "stats",   "check",
+                                              "intersect", "three-two", "extract", "save"};
+  for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
-    EXPECT_NE(ran.out.find(std::string("Usage: numshrink-cli ") + command), std::string::npos)
+    EXPECT_NE(ran.out.find("用法: numshrink-cli " + command), std::string::npos) << command << ":\n"
+                                                                                 << ran.out;
+    EXPECT_NE(ran.out.find("-h,--help                   显示此帮助后退出"), std::string::npos)
         << command << ":\n"
         << ran.out;
     EXPECT_EQ(ran.err, "") << command;
   }
   const Ran ran = RunCli({"--help"});
   EXPECT_EQ(ran.status, 0);
-  for (const char* command : kCommands) {
-    EXPECT_NE(ran.out.find(command), std::string::npos) << command;
-  }
+  EXPECT_EQ(ListedCommands(ran.out), kCommands) << ran.out;
   EXPECT_NE(ran.out.find("保留组选单式"), std::string::npos) << "the keys are listed";
-  for (const char* value_set : {"    和值: 0-27\n", "    组六形态: 顺子 半顺 杂六\n",
-                                "    和值: 0-18\n", "    形态: 对子 非对子\n"}) {
+  for (const char* value_set : {"    和值：0-27\n", "    组六形态：顺子 半顺 杂六\n",
+                                "    和值：0-18\n", "    形态：对子 非对子\n"}) {
     EXPECT_NE(ran.out.find(value_set), std::string::npos)
         << "listed with its values: " << value_set;
   }
+}
+
+// CLI11's own usage errors are told in the program's words, the names of
+// options and arguments as typed.
+TEST_F(CommandLineTest, UsageErrorsInChinese) {
+  const Case kCases[] = {
+      {"no command",
+       {},
+       "",
+       2,
+       "",
+       "numshrink-cli: 请给出一个命令\n请用 'numshrink-cli --help' 查看用法。\n"},
+      {"an unknown option",
+       {"run", "--sett", "定胆码=1"},
+       "",
+       2,
+       "",
+       "numshrink-cli: 多余的参数：--sett\n"},
+      {"a missing value", {"run", "--set"}, "", 2, "", "numshrink-cli: --set 缺少值\n"},
+      {"a value not a number",
+       {"tolerant", "--set", "定胆码=1", "--min", "x"},
+       "",
+       2,
+       "",
+       "numshrink-cli: --min 的值 “x” 不是整数\n"},
+      {"a missing argument", {"extract"}, "", 2, "", "numshrink-cli: 缺少 BASE\n"},
+  };
+  for (const Case& c : kCases) Check(c);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using test_support::Ran;
 using test_support::ReadAll;
 using test_support::RunCli;
-using test_support::TempFolder;
+using test_support::ScratchFolder;
 
 constexpr std::string_view kEarlier =
     R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆码": "7"}})";
@@ -34,7 +34,7 @@ std::set<std::string> FileNames(const fs::path& folder) {
 }
 
 TEST(SaveTest, ASavedSchemeRunsAsItWasGiven) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   const std::string scheme = folder.Write("scheme.json", kEarlier);
   const Ran saved =
       RunCli({"save", scheme, "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3",
@@ -73,11 +73,27 @@ void ExpectRefusedSave(const std::string& name, const std::vector<std::string>& 
   EXPECT_EQ(FileNames(folder), before) << name;
 }
 
+// A save over a symbolic link writes the file it leads to and keeps the link.
+TEST(SaveTest, ThroughASymbolicLink) {
+  const ScratchFolder folder;
+  fs::create_directory(folder.path() / "kept");
+  const std::string target = ScratchFolder::WriteAt(folder.path() / "kept" / "s.json", kEarlier);
+  const fs::path link = folder.path() / "link.json";
+  fs::create_symlink("kept/s.json", link);
+
+  const Ran saved = RunCli(
+      {"save", link.string(), "--set", "定百位=1", "--set", "定十位=2", "--set", "定个位=3"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(RunCli({"run", target}).out, "123\n计1注\n");
+  EXPECT_EQ(FileNames(folder.path() / "kept"), std::set<std::string>{"s.json"});
+}
+
 TEST(SaveTest, ReadOnlyFolderKeepsTheEarlierFile) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   const fs::path locked = folder.path() / "locked";
   fs::create_directory(locked);
-  const std::string earlier = TempFolder::WriteAt(locked / "earlier.json", kEarlier);
+  const std::string earlier = ScratchFolder::WriteAt(locked / "earlier.json", kEarlier);
   // The superuser writes anywhere: the save then runs as nobody, who may
   // enter the folders but not write in them.
   std::vector<std::string> prefix;
@@ -93,7 +109,7 @@ TEST(SaveTest, ReadOnlyFolderKeepsTheEarlierFile) {
 }
 
 TEST(SaveTest, FullDiskKeepsTheEarlierFile) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   const std::string earlier = folder.Write("earlier.json", kEarlier);
   std::string base;
   for (int n = 0; n < 1000; ++n) base += std::to_string(1000 + n).substr(1) + "\n";
@@ -104,7 +120,7 @@ TEST(SaveTest, FullDiskKeepsTheEarlierFile) {
 }
 
 TEST(SaveTest, RefusedSettingsKeepTheEarlierFile) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   const std::string earlier = folder.Write("earlier.json", kEarlier);
   ExpectRefusedSave("ticked box not filled",
                     {"save", earlier, "--set", "定百位=1", "--tick", "定十位"}, {}, folder.path(),
@@ -120,7 +136,7 @@ TEST(SaveTest, RefusedSettingsKeepTheEarlierFile) {
 // file's name, and whoever holds the earlier file goes on reading it whole,
 // never a half-written one.
 TEST(SaveTest, AFileHeldOpenStaysWholeForItsReader) {
-  const TempFolder folder;
+  const ScratchFolder folder;
   const std::string scheme = folder.Write("scheme.json", kEarlier);
   std::ifstream held(scheme, std::ios::binary);
   ASSERT_TRUE(held.is_open());

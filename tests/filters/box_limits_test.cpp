@@ -6,20 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/repeat.h"
+
 namespace shrink {
 namespace {
 
-// Doubling, so that texts of millions of characters are made quickly in a
-// sanitized build too.
-std::string Repeat(std::string_view piece, std::size_t times) {
-  const std::size_t size = piece.size() * times;
-  if (size == 0) return {};
-  std::string text(piece);
-  text.reserve(size);
-  while (text.size() * 2 <= size) text += text;
-  text.append(text, 0, size - text.size());
-  return text;
-}
+using test_support::Repeat;
 
 constexpr std::string_view kEmoji = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 units
 constexpr std::string_view kHan = "\xE5\x8F\xB7";        // 号, one unit in three bytes

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 namespace shrink {
@@ -42,6 +43,27 @@ TEST(MemberPlacesTest, OnlyDigitsHaveAValue) {
   for (char c = '0'; c <= '9'; ++c) EXPECT_EQ(DigitValue(c), c - '0');
   for (const char c : {'\0', ' ', 'a', '/', ':', '\xE3'})
     EXPECT_EQ(DigitValue(c), 0) << static_cast<int>(c);
+}
+
+TEST(MemberValueTest, ExactlyWidthAsciiDigits) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    int width;
+    std::optional<int> value;
+  };
+  const Case kCases[] = {
+      {"three digits", "123", 3, 123},
+      {"leading zeros", "005", 3, 5},
+      {"two digits", "05", 2, 5},
+      {"too short", "12", 3, std::nullopt},
+      {"too long", "1234", 3, std::nullopt},
+      {"a sign", "-1", 2, std::nullopt},
+      {"a space", " 12", 3, std::nullopt},
+      {"a full-width digit", "1\xEF\xBC\x92", 2, std::nullopt},
+      {"empty", "", 2, std::nullopt},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(MemberValue(c.text, c.width), c.value) << c.name;
 }
 
 }  // namespace

@@ -12,56 +12,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "schemes/scheme.h"
 #include "tests/support/failing_disk.h"
+#include "tests/support/scratch_folder.h"
 
 namespace shrink {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test, removed with everything in it.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "numshrink-scheme-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path_);
-  }
-
-  [[nodiscard]] fs::path operator/(const fs::path& name) const { return path_ / name; }
-  [[nodiscard]] const fs::path& path() const { return path_; }
-
-  // The names in the folder, sorted.
-  [[nodiscard]] std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::ReadAll;
+using test_support::ScratchFolder;
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
@@ -126,6 +90,37 @@ TEST(SaveSchemeFileTest, ReplacesTheEarlierFileKeepingItsPermissions) {
   ASSERT_EQ(::stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0600u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"s.json"});
+}
+
+// A save through a link replaces the file it leads to, in that file's folder,
+// and keeps the link: a relative link, an absolute one, a link to a link,
+// and a link to a file not yet there.
+TEST(SaveSchemeFileTest, ThroughASymbolicLink) {
+  const ScratchFolder folder;
+  fs::create_directory(folder / "kept");
+  fs::create_directory(folder / "links");
+  WriteFile(folder / "kept" / "s.json", std::string(kEarlier));
+  ASSERT_EQ(::chmod((folder / "kept" / "s.json").c_str(), 0600), 0);
+  fs::create_symlink("../kept/s.json", folder / "links" / "relative.json");
+  fs::create_symlink(folder / "kept" / "s.json", folder / "links" / "absolute.json");
+  fs::create_symlink("relative.json", folder / "links" / "chained.json");
+  fs::create_symlink("../kept/new.json", folder / "links" / "dangling.json");
+
+  for (const char* link : {"relative.json", "absolute.json", "chained.json"}) {
+    WriteFile(folder / "kept" / "s.json", std::string(kEarlier));
+    SaveSchemeFile(folder / "links" / link, SmallScheme());
+    EXPECT_TRUE(fs::is_symlink(folder / "links" / link)) << link;
+    EXPECT_EQ(ReadAll(folder / "kept" / "s.json"), FormatScheme(SmallScheme())) << link;
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "kept" / "s.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << link;
+  }
+  SaveSchemeFile(folder / "links" / "dangling.json", SmallScheme());
+  EXPECT_EQ(ReadAll(folder / "kept" / "new.json"), FormatScheme(SmallScheme()));
+  EXPECT_TRUE(fs::is_symlink(folder / "links" / "dangling.json"));
+  // No temporary file is left in either folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), {}), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "links"), {}), 4);
 }
 
 TEST(SaveSchemeFileTest, WhereNothingCanBeWritten) {
@@ -247,7 +242,7 @@ TEST(LoadSchemeFileTest, Refusals) {
       {"no such file", folder / "none.json", "无法读取方案文件 “", "No such file or directory"},
       {"a folder", folder.path(), "无法读取方案文件 “", "Is a directory"},
       {"too big to be a scheme", folder / "huge.json", "无法读取方案文件 “",
-       "文件过大，不是 numshrink 方案文件"},
+       "超过 536870912 字节，不是 numshrink 方案文件"},
       {"empty", folder / "empty.json", "方案文件 “", "文件是空的"},
   };
   for (const Case& c : kCases) {

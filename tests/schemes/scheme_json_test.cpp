@@ -6,23 +6,14 @@
 #include <string_view>
 
 #include "schemes/scheme.h"
+#include "tests/support/repeat.h"
 
 namespace shrink {
 namespace {
 
 const std::string kHead = R"({"format": "numshrink-scheme", "version": 1)";
 
-// Doubling, so that texts of millions of characters are made quickly in a
-// sanitized build too.
-std::string Repeat(std::string_view piece, std::size_t times) {
-  const std::size_t size = piece.size() * times;
-  if (size == 0) return {};
-  std::string text(piece);
-  text.reserve(size);
-  while (text.size() * 2 <= size) text += text;
-  text.append(text, 0, size - text.size());
-  return text;
-}
+using test_support::Repeat;
 
 // The message of the refusal, or a note that nothing was refused.
 std::string RefusalOf(std::string_view bytes) {
@@ -109,12 +100,6 @@ TEST(ParseSchemeTest, RefusesUnknownKeysAndValuesTheBoxesCannotHold) {
       {"a bold group too long",
        kHead + R"(, "last_three": {"胆组①": ")" + Repeat("1", 32'768) + "\"}}",
        "“last_three” 中 “胆组①” 的值：胆组框最多容纳 32767 个字符，这里有 32768 个"},
-      {"a lone line feed in a list", kHead + R"(, "last_three": {"保留直选大底": "001\n002"}})",
-       "“last_three” 中 “保留直选大底” 的值：换行应写作 \\r\\n"},
-      {"a lone carriage return in a list", kHead + R"(, "last_two": {"删除组选单式": "12\r"}})",
-       "“last_two” 中 “删除组选单式” 的值：换行应写作 \\r\\n"},
-      {"a line separator in a list", kHead + R"(, "last_three": {"删除后三两码": "12\u202834"}})",
-       "“last_three” 中 “删除后三两码” 的值：换行应写作 \\r\\n"},
       {"a value its family lacks", kHead + R"(, "last_three": {"和值": "10 30"}})",
        "“last_three” 中 “和值” 的值：“和值”中没有 “30” 这个值（可取 0 至 27）"},
       {"a backwards range", kHead + R"(, "last_two": {"和值": "9-2"}})",
@@ -126,6 +111,8 @@ TEST(ParseSchemeTest, RefusesUnknownKeysAndValuesTheBoxesCannotHold) {
       // What a numshrink without a condition says of a scheme that has it.
       {"a condition of a later numshrink", kHead + R"(, "last_three": {"跨度形态": "1"}})",
        "“last_three” 中有未知的条件 “跨度形态”"},
+      {"a line separator in a digit box", kHead + R"(, "last_three": {"定胆码": "1\u20282"}})",
+       "“last_three” 中 “定胆码” 的值：数字框只能有一行，不能换行"},
       {"a list of too many lines",
        kHead + R"(, "last_two": {"保留直选单式": ")" + Repeat("\\r\\n", 2'000'000) + "\"}}",
        "“last_two” 中 “保留直选单式” 的值：号码框最多容纳 2000000 行，这里有 2000001 行"},
@@ -265,7 +252,17 @@ TEST(ParseSchemeTest, TakesSchemes) {
   separators.panels["last_three"].texts = {
       {"通杀码", " "}, {"定胆码", std::string("1\0", 2)}, {"删除直选大底", "\r\n"}};
   separators.panels["last_three"].tolerance = ToleranceSettings{{}, 0, 0};
+  // What json.dumps gives of a text file: read as the box reads a paste.
+  Scheme script_breaks;
+  script_breaks.panels["last_three"].texts = {{"保留直选大底", "001\r\n002\r\n"},
+                                              {"删除后三两码", "12\r\n34\r\n\r\n56"}};
+  script_breaks.panels["last_two"].texts = {{"删除组选单式", "12\r\n"}};
   const Taken kCases[] = {
+      {"a script's lone line breaks in lists",
+       kHead +
+           R"(, "last_three": {"保留直选大底": "001\n002\n", "删除后三两码": "12\u202834\r\r\n56"},)"
+           R"( "last_two": {"删除组选单式": "12\r"}})",
+       script_breaks},
       {"the example as one line",
        R"({"format": "numshrink-scheme", "version": 1, "name": "optional",
            "last_three": {"定胆码": "123", "胆组①": "123456=123", "保留直选大底": "001 002\r\n003"},
@@ -364,6 +361,16 @@ TEST(FormatSchemeTest, ValueSetsRoundTripInVersionOne) {
   EXPECT_EQ(ParseScheme(text, "t.json"), scheme);
 }
 
+// A list's line breaks are written as the box reads them, whatever the
+// caller held: the file reads back as the window showed it.
+TEST(FormatSchemeTest, WritesListBreaksAsCrLf) {
+  Scheme lone_breaks;
+  lone_breaks.panels["last_three"].texts = {{"保留直选大底", "001\n002\r003"}};
+  EXPECT_EQ(FormatScheme(lone_breaks),
+            "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_three\": {\n"
+            "    \"保留直选大底\": \"001\\r\\n002\\r\\n003\"\n  }\n}\n");
+}
+
 TEST(FormatSchemeTest, RefusesWhatNoFileMayHold) {
   struct Case {
     const char* name;
@@ -376,8 +383,6 @@ TEST(FormatSchemeTest, RefusesWhatNoFileMayHold) {
   unknown_key.panels["last_two"].texts = {{"定胆码", "1"}};
   Scheme too_long;
   too_long.panels["last_three"].texts = {{"定胆码", "01234567890"}};
-  Scheme lone_break;
-  lone_break.panels["last_three"].texts = {{"保留直选大底", "001\n002"}};
   Scheme bad_name;
   bad_name.name = "\xFF";
   Scheme bad_tolerance;
@@ -389,7 +394,6 @@ TEST(FormatSchemeTest, RefusesWhatNoFileMayHold) {
        "“last_two” 中有未知的条件 “定胆码”，它是 “last_three” 的条件"},
       {"a digit box too long", too_long,
        "“last_three” 中 “定胆码” 的值：数字框最多容纳 10 个字符，这里有 11 个"},
-      {"a lone line feed", lone_break, "“last_three” 中 “保留直选大底” 的值：换行应写作 \\r\\n"},
       {"a name not UTF-8", bad_name, "“name” 不是有效的 UTF-8 文本"},
       {"bad tolerance", bad_tolerance,
        "“tolerance.last_two”：容错设置有误：最多错数 2 大于勾选的条件数 1"},

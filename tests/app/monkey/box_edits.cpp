@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "filters/box_limits.h"
+
 namespace shrink::monkey {
 namespace {
 
-constexpr qsizetype kDigitLimit = 10;
+constexpr auto kDigitLimit = static_cast<qsizetype>(kDigitBoxCharacterLimit);
 constexpr qsizetype kLineLimit = 32767;
-constexpr qsizetype kBoxCharacterLimit = 8'000'000;
-constexpr qsizetype kBoxLineLimit = 2'000'000;
+constexpr auto kBoxCharacterLimit = static_cast<qsizetype>(kListBoxCharacterLimit);
+constexpr auto kBoxLineLimit = static_cast<qsizetype>(kListBoxLineLimit);
 
 constexpr QChar kParagraphBreak(u'\u2029');
 constexpr QChar kLineSeparator(u'\u2028');
@@ -140,9 +142,12 @@ void Paste(BoxBehaviour behaviour, Edit& edit, const QString& pasted, bool image
       const qsizetype selected = std::abs(edit.cursor - edit.anchor);
       const qsizetype characters = edit.text.size() - selected + held.size();
       const qsizetype from = std::min(edit.cursor, edit.anchor);
-      const qsizetype lines = 1 + edit.text.count(kParagraphBreak) -
-                              QStringView(edit.text).mid(from, selected).count(kParagraphBreak) +
-                              held.count(kParagraphBreak);
+      // A U+2028 the box keeps is a line break as much as a paragraph's end.
+      const auto breaks = [](QStringView text) {
+        return text.count(kParagraphBreak) + text.count(kLineSeparator);
+      };
+      const qsizetype lines =
+          1 + breaks(edit.text) - breaks(QStringView(edit.text).mid(from, selected)) + breaks(held);
       if (characters > kBoxCharacterLimit || lines > kBoxLineLimit) {
         edit.refused = true;
         return;

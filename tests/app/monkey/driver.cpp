@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "analysis/tolerance_fit.h"
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/main_window.h"
@@ -450,7 +451,7 @@ void Driver::OpenStatistics(const Action& action) {
   }
   model_.Open(window);
   due_.tolerance[panel] =
-      Fitted(*kPanels[panel], ModelTexts()[panel], model_.kept_tolerance[panel]);
+      FitTolerance(*kPanels[panel], ModelTexts()[panel], model_.kept_tolerance[panel]);
 }
 
 void Driver::MinimiseRestoreOrClose(const Action& action) {
@@ -583,9 +584,9 @@ void Driver::ExpectSave(SaveChoice choice, const QString& path) {
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     // The open window's tolerance, else the one kept, for the conditions filled now.
     const QWidget* statistics = Window(StatisticsWindowOf(panel));
-    const ToleranceSettings tolerance =
-        Fitted(*kPanels[panel], saved.texts[panel],
-               statistics != nullptr ? ShownTolerance(statistics) : model_.kept_tolerance[panel]);
+    const ToleranceSettings tolerance = FitTolerance(
+        *kPanels[panel], saved.texts[panel],
+        statistics != nullptr ? ShownTolerance(statistics) : model_.kept_tolerance[panel]);
     if (!tolerance.ticked.empty()) saved.tolerance[panel] = tolerance;
   }
   model_.saved_schemes[static_cast<std::size_t>(choice.slot)] = saved;
@@ -671,7 +672,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
     model_.kept_tolerance[panel] = scheme.tolerance[panel].value_or(ToleranceSettings{});
     if (model_.Window(StatisticsWindowOf(panel)).open) {
       due_.tolerance[panel] =
-          Fitted(*kPanels[panel], scheme.texts[panel], model_.kept_tolerance[panel]);
+          FitTolerance(*kPanels[panel], scheme.texts[panel], model_.kept_tolerance[panel]);
     }
   }
 }

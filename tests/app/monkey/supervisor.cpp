@@ -58,7 +58,7 @@ class WorkerRunner {
       worker.setStandardErrorFile(QProcess::nullDevice());
     }
     worker.start(QCoreApplication::applicationFilePath(), arguments);
-    // Each action has its watchdog; the checks between them, the start and
+    // Each action and each check after it has its watchdog; the start and
     // the end get generous room of their own.
     const std::size_t actions = keep != nullptr ? keep->size() : count;
     const int deadline_ms =

@@ -57,7 +57,8 @@ int RunWorker(const RunOptions& options) {
   Watchdog watchdog(kActionLimit, [&](std::size_t step) {
     report.Hung(step);
     std::fprintf(stderr,
-                 "numshrink monkey: seed %llu, step %zu (%s) did not finish within %lld s\n",
+                 "numshrink monkey: seed %llu, step %zu (%s) or its check did not finish within "
+                 "%lld s\n",
                  static_cast<unsigned long long>(seed), step, Describe(actions[step]).c_str(),
                  static_cast<long long>(kActionLimit.count()));
     std::fflush(stderr);
@@ -89,7 +90,11 @@ int RunWorker(const RunOptions& options) {
         std::ranges::sort(slowest, std::greater<>());
         if (slowest.size() > kSlowestShown) slowest.pop_back();
       }
+      // A check that hangs is the step's hang: reported with its replay,
+      // not ended by ctest without one.
+      watchdog.Arm(step);
       driver.Check();
+      watchdog.Disarm();
     }
     tally = driver.Tally();
   } catch (const Failure& failure) {

@@ -125,20 +125,4 @@ std::size_t PanelOfStatistics(WindowId window) {
   return window == WindowId::kLastThreeStatistics ? 0 : 1;
 }
 
-ToleranceSettings Fitted(const Panel& panel, const ConditionTexts& texts,
-                         const ToleranceSettings& settings) {
-  ToleranceSettings fitted;
-  for (const PipelineStep& step : panel.steps) {
-    const auto text = texts.find(step.key);
-    const bool filled = text != texts.end() && !text->second.empty();
-    if (filled && std::ranges::find(settings.ticked, step.key) != settings.ticked.end()) {
-      fitted.ticked.emplace_back(step.key);
-    }
-  }
-  const int ticked = static_cast<int>(fitted.ticked.size());
-  fitted.max = std::clamp(settings.max, 0, ticked);
-  fitted.min = std::clamp(settings.min, 0, fitted.max);
-  return fitted;
-}
-
 }  // namespace shrink::monkey

@@ -85,10 +85,4 @@ struct WorldModel {
 [[nodiscard]] WindowId StatisticsWindowOf(std::size_t panel);
 [[nodiscard]] std::size_t PanelOfStatistics(WindowId window);
 
-// `settings` for the panel's conditions filled in `texts`, as a window shows
-// them: the ticked keys that are filled, max within the number ticked, min
-// within max.
-[[nodiscard]] ToleranceSettings Fitted(const Panel& panel, const ConditionTexts& texts,
-                                       const ToleranceSettings& settings);
-
 }  // namespace shrink::monkey

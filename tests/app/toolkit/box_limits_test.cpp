@@ -12,21 +12,23 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/text_box.h"
+#include "filters/box_limits.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
 
 using shrink::gui::ControlKind;
 using shrink::gui::ControlRow;
 using shrink::gui::ControlText;
-using shrink::gui::kBoldGroupCharacterLimit;
-using shrink::gui::kBoxCharacterLimit;
-using shrink::gui::kBoxLineLimit;
 using shrink::gui::PasteFits;
 using shrink::gui::SetControlText;
 using shrink::test_support::FindControl;
 using shrink::test_support::MessageCatcher;
 
 namespace {
+
+constexpr qsizetype kBoxCharacterLimit = shrink::kListBoxCharacterLimit;
+constexpr qsizetype kBoxLineLimit = shrink::kListBoxLineLimit;
+constexpr int kBoldGroupCharacterLimit = shrink::kBoldGroupCharacterLimit;
 
 constexpr ControlRow kForm[] = {
     {ControlKind::kDigitBox, "编辑框1", "", 0, 0, 72, 24},
@@ -59,6 +61,12 @@ class BoxLimitsTest : public QObject {
     QTest::newRow("the line limit") << "" << false << QString(kBoxLineLimit - 1, u'\n') << true;
     QTest::newRow("one line past it") << "" << false << QString(kBoxLineLimit, u'\n') << false;
     QTest::newRow("lone CRs are lines") << "" << false << QString(kBoxLineLimit, u'\r') << false;
+    // The box reads each U+2028 back as "\r\n": taken here, it would make the
+    // next save of the scheme fail.
+    QTest::newRow("line separators are lines")
+        << "" << false << QString(kBoxLineLimit, u'\u2028') << false;
+    QTest::newRow("line separators held are lines")
+        << QString(kBoxLineLimit - 1, u'\u2028') << false << QStringLiteral("\n") << false;
     QTest::newRow("a selection of lines gives them back")
         << "\n\n\n"
         << true << QString(kBoxLineLimit - 1, u'\n') << true;

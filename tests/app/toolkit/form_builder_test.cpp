@@ -11,9 +11,9 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "app/toolkit/box_limits.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/wrapping_button.h"
+#include "filters/box_limits.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 
@@ -88,8 +88,8 @@ class FormBuilderTest : public QObject {
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<bool>("centred");
     QTest::newRow("digit box") << QByteArray("编辑框1") << false << 10 << false;
-    QTest::newRow("bold-group box")
-        << QByteArray("编辑框35") << false << shrink::gui::kBoldGroupCharacterLimit << false;
+    QTest::newRow("bold-group box") << QByteArray("编辑框35") << false
+                                    << static_cast<int>(shrink::kBoldGroupCharacterLimit) << false;
     QTest::newRow("count box") << QByteArray("编辑框47") << true << 32767 << true;
   }
   void singleLineKinds() {

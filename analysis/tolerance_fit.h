@@ -1,12 +1,13 @@
 // Tolerance settings (容错) kept while the conditions change: a scheme may be
-// saved or a statistics window reopened after boxes were emptied, and the
-// settings must then still hold for the conditions filled now.
+// saved, a statistics window reopened or a command run after boxes were
+// emptied, and the settings must then still hold for the conditions filled
+// now. The window and the command line fit them alike.
 #pragma once
 
-#include "analysis/condition_analysis.h"
+#include "analysis/tolerant_run.h"
 #include "filters/panels.h"
 
-namespace shrink::gui {
+namespace shrink {
 
 // `settings` for the panel's conditions as `texts` fill them: the ticked keys
 // that are filled, in run order and once each; max at most the number ticked
@@ -14,4 +15,4 @@ namespace shrink::gui {
 [[nodiscard]] ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
                                              const ToleranceSettings& settings);
 
-}  // namespace shrink::gui
+}  // namespace shrink

@@ -1,9 +1,9 @@
-#include "app/windows/tolerance_fit.h"
+#include "analysis/tolerance_fit.h"
 
 #include <algorithm>
 #include <string>
 
-namespace shrink::gui {
+namespace shrink {
 
 ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
                                const ToleranceSettings& settings) {
@@ -11,7 +11,8 @@ ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
   for (const PipelineStep& step : panel.steps) {
     const auto text = texts.find(step.key);
     const bool filled = text != texts.end() && !text->second.empty();
-    if (filled && std::ranges::find(settings.ticked, step.key) != settings.ticked.end()) {
+    if (filled && std::find(settings.ticked.begin(), settings.ticked.end(), step.key) !=
+                      settings.ticked.end()) {
       fitted.ticked.emplace_back(step.key);
     }
   }
@@ -21,4 +22,4 @@ ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
   return fitted;
 }
 
-}  // namespace shrink::gui
+}  // namespace shrink

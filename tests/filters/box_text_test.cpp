@@ -1,12 +1,12 @@
 // Reading a text as the window's boxes read it: every kind of line break is
 // one "\r\n" in a multi-line box, and a one-line box keeps its text.
-#include "cli/box_text.h"
+#include "filters/box_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace shrink::cli {
+namespace shrink {
 namespace {
 
 struct Case {
@@ -52,5 +52,41 @@ TEST(AsBoxReadsTest, OneLineBoxesKeepTheirText) {
   }
 }
 
+// Reading a text and counting it agree: every break the count sees becomes
+// one "\r\n", so a text takes as much of a box before reading as after.
+TEST(SizeAsShownTest, CountsWhatTheBoxReads) {
+  struct SizeCase {
+    const char* name;
+    std::string_view text;
+    std::size_t characters;
+    std::size_t line_breaks;
+  };
+  constexpr SizeCase kCases[] = {
+      {"empty", "", 0, 0},
+      {"digits", "123", 3, 0},
+      {"\\r\\n is one character", "1\r\n2", 3, 1},
+      {"lone \\r and \\n", "1\r2\n", 4, 2},
+      {"U+2028 is a break",
+       "1\xe2\x80\xa8"
+       "2",
+       3, 1},
+      {"U+2029 is a break",
+       "1\xe2\x80\xa9"
+       "2",
+       3, 1},
+      {"other U+20xx is not", "1\xe2\x80\xa7", 2, 0},
+      {"a Chinese character is one unit", "\xe5\x8f\xb7", 1, 0},
+      {"an emoji is two units", "\xf0\x9f\x98\x80", 2, 0},
+  };
+  for (const SizeCase& c : kCases) {
+    const ShownSize before = SizeAsShown(c.text);
+    EXPECT_EQ(before.characters, c.characters) << c.name;
+    EXPECT_EQ(before.line_breaks, c.line_breaks) << c.name;
+    const ShownSize after = SizeAsShown(AsMultiLineBoxReads(c.text));
+    EXPECT_EQ(after.characters, c.characters) << c.name;
+    EXPECT_EQ(after.line_breaks, c.line_breaks) << c.name;
+  }
+}
+
 }  // namespace
-}  // namespace shrink::cli
+}  // namespace shrink

@@ -1,0 +1,66 @@
+#include "cli/usage_message.h"
+
+#include <string_view>
+
+#include "numbers/quoted.h"
+
+namespace shrink::cli {
+namespace {
+
+constexpr std::string_view kHelpFlag = "显示此帮助后退出";
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+void SpeakChinese(CLI::App& app) {
+  const auto formatter = app.get_formatter();
+  formatter->label("Usage", "用法");
+  formatter->label("OPTIONS", "选项");
+  formatter->label("SUBCOMMAND", "命令");
+  formatter->label("SUBCOMMANDS", "命令");
+  formatter->label("Positionals", "参数");
+  formatter->label("REQUIRED", "必需");
+  app.option_defaults()->group("选项");
+  app.group("命令");
+  app.set_help_flag("-h,--help", std::string(kHelpFlag));
+}
+
+std::string UsageMessage(const CLI::ParseError& error) {
+  const std::string_view what = error.what();
+  // "A subcommand is required", "FILE is required"
+  constexpr std::string_view kRequired = " is required";
+  if (what == "A subcommand is required") return "请给出一个命令";
+  if (EndsWith(what, kRequired)) {
+    return "缺少 " + std::string(what.substr(0, what.size() - kRequired.size()));
+  }
+  // "The following argument was not expected: --sett" (or "arguments were")
+  if (StartsWith(what, "The following argument")) {
+    return "多余的参数：" + std::string(what.substr(what.find(": ") + 2));
+  }
+  // "Could not convert: --min = x"
+  constexpr std::string_view kConvert = "Could not convert: ";
+  if (StartsWith(what, kConvert)) {
+    const std::string_view given = what.substr(kConvert.size());
+    const std::size_t equals = given.find(" = ");
+    if (equals != std::string_view::npos) {
+      return std::string(given.substr(0, equals)) + " 的值 " + Quoted(given.substr(equals + 3)) +
+             " 不是整数";
+    }
+  }
+  // "--set: 1 required KEY=TEXT missing"
+  if (EndsWith(what, " missing")) {
+    if (const std::size_t colon = what.find(": "); colon != std::string_view::npos) {
+      return std::string(what.substr(0, colon)) + " 缺少值";
+    }
+  }
+  return "命令行有误：" + std::string(what);
+}
+
+}  // namespace shrink::cli

@@ -1,0 +1,20 @@
+// CLI11's parse errors in the program's own language: the command line
+// speaks Chinese like the engine's refusals, and names options, arguments
+// and commands as they are typed.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace shrink::cli {
+
+// Sets the words of `app`'s --help (headings, the help flag) in Chinese; call
+// before its subcommands are added, which inherit them.
+void SpeakChinese(CLI::App& app);
+
+// What a usage error CLI11 found says, in Chinese: a missing command, a
+// missing argument or value, an argument not expected, a value that is not a
+// number. Anything else keeps CLI11's words after a Chinese heading.
+[[nodiscard]] std::string UsageMessage(const CLI::ParseError& error);
+
+}  // namespace shrink::cli
