@@ -83,7 +83,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
     for (std::size_t value = 0; value < family.values.size(); ++value) {
       auto* chip = new QPushButton(this);
       chip->setCheckable(true);
-      chip->setMinimumSize(3 * em, 2 * em + em / 2);
+      chip->setMinimumSize(3 * em + em / 2, 2 * em + em / 2);
       const int at = static_cast<int>(value);
       chips->addWidget(chip, at / kChipsPerLine, at % kChipsPerLine);
       connect(chip, &QPushButton::clicked, this, [this, line] { ChipClicked(line); });
