@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,22 +71,24 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
   head->addSpacing(em);
   head->addWidget(clear_all_);
 
-  auto* grid = new QGridLayout();
+  auto* table = new QWidget(this);
+  auto* grid = new QGridLayout(table);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(em / 2);
   grid->setColumnStretch(2, 1);
   for (const shrink::ValueSetFamily& family : panel.value_sets) {
     const int line = static_cast<int>(rows_.size());
     const QString key = FromView(family.key);
-    QLabel* caption = MakeLabel(key, this);
+    QLabel* caption = MakeLabel(key, table);
     grid->addWidget(caption, line, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
-    Row row{&family, {}, new QLineEdit(this)};
+    Row row{&family, {}, new QLineEdit(table)};
     auto* chips = new QGridLayout();
     chips->setSpacing(2);
     for (std::size_t value = 0; value < family.values.size(); ++value) {
-      auto* chip = new QPushButton(this);
+      auto* chip = new QPushButton(table);
       chip->setCheckable(true);
-      chip->setMinimumSize(3 * em + em / 2, 2 * em + em / 2);
+      chip->setMinimumSize(3 * em + em / 2, 2 * em + em / 4);
       const int at = static_cast<int>(value);
       chips->addWidget(chip, at / kChipsPerLine, at % kChipsPerLine);
       connect(chip, &QPushButton::clicked, this, [this, line] { ChipClicked(line); });
@@ -97,16 +102,27 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
     row.text->setMinimumWidth(12 * em);
     caption->setBuddy(row.text);
     grid->addWidget(row.text, line, 2);
-    QPushButton* clear = MakeButton(QStringLiteral("清"), QStringLiteral("清空") + key, this);
+    QPushButton* clear = MakeButton(QStringLiteral("清"), QStringLiteral("清空") + key, table);
     grid->addWidget(clear, line, 3);
     connect(clear, &QPushButton::clicked, this, [this, line] { ClearRow(line); });
     rows_.push_back(std::move(row));
   }
 
+  grid->setRowStretch(grid->rowCount(), 1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(table);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(head);
-  layout->addLayout(grid);
-  layout->addStretch();
+  layout->addWidget(scroll, 1);
+  // The whole table where the screen has room for it, a scroll bar where not.
+  const QMargins margins = layout->contentsMargins();
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  const QSize whole(table->sizeHint().width() + bar + margins.left() + margins.right(),
+                    head->sizeHint().height() + layout->spacing() + table->sizeHint().height() +
+                        margins.top() + margins.bottom());
+  resize(whole.boundedTo(screen()->availableGeometry().size() - QSize(2 * em, 4 * em)));
 
   connect(clear_all_, &QPushButton::clicked, this, &MoreConditionsWindow::ClearAll);
   connect(store_, &ValueSetStore::textChanged, this, &MoreConditionsWindow::StoreChanged);
