@@ -27,6 +27,7 @@ namespace shrink::gui {
 
 class LastThreeIntersectWindow;
 class LastTwoIntersectWindow;
+class MoreConditionsWindow;
 class StatisticsWindow;
 class ThreeTwoToolWindow;
 class ValueSetStore;
@@ -70,6 +71,12 @@ class MainWindow : public QWidget {
   void OpenStatistics(std::size_t panel);
   // The statistics window of the panel while it is open, or nullptr.
   [[nodiscard]] StatisticsWindow* OpenStatisticsWindow(std::size_t panel) const;
+  // Opens the 更多条件 window of panel `panel` (an index of kPanels), or
+  // brings the open one forward.
+  void OpenMoreConditions(std::size_t panel);
+  // Names the filled value sets outside the form, where the user sees them
+  // without opening a window: in the 更多条件 entry.
+  void ShowFilledValueSets();
   // The panel that holds the focus; the last-three panel when neither does.
   [[nodiscard]] std::size_t FocusedPanel() const;
   // The tolerance of the panel as a save writes it: the open statistics
@@ -95,6 +102,7 @@ class MainWindow : public QWidget {
   QAction* save_scheme_;
   QAction* open_scheme_;
   QAction* open_statistics_;
+  QAction* open_more_conditions_;
   // The scheme file last saved or opened here, proposed by the next save.
   QString current_scheme_;
   // Per panel of kPanels, while its statistics window is closed: the
@@ -103,6 +111,10 @@ class MainWindow : public QWidget {
   std::array<ToleranceSettings, 2> tolerances_;
   // Per panel of kPanels, the statistics window while it is open.
   std::array<QPointer<StatisticsWindow>, 2> statistics_;
+
+  // Per panel of kPanels, the 更多条件 window while it is open. A child
+  // window: it goes with the main window, whose store it writes.
+  std::array<QPointer<MoreConditionsWindow>, 2> more_conditions_;
 
   // The tool windows while they are open; each empties when its window closes.
   QPointer<LastThreeIntersectWindow> last_three_intersect_;
