@@ -200,6 +200,33 @@ class MainWindowMoreConditionsTest : public QObject {
              QStringLiteral("10\n48"));
   }
 
+  void keysOfTheMainWindowStillWork_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("opened with Ctrl+M") << false;
+    QTest::newRow("opened from the right-click menu") << true;
+  }
+  // With a 更多条件 window open, the main window's own keys still work.
+  void keysOfTheMainWindowStillWork() {
+    QFETCH(bool, fromMenu);
+    QWidget* box = MainWindowBox(window_.get(), 24);
+    if (fromMenu) {
+      QMenu* menu = RightClick(box);
+      QAction* more = ActionNamed(menu->actions(), QStringLiteral("更多条件"));
+      menu->close();
+      more->trigger();
+    } else {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_M, Qt::ControlModifier);
+    }
+    QCOMPARE(OpenWindows().size(), 1);
+    window_->raise();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    save_answer_ = folder_->filePath(QStringLiteral("键.numshrink.json"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(save_answer_));
+  }
+
   // Written by hand, as a user edits a scheme: the window shows it canonical.
   void handWrittenScheme() {
     const QString file = folder_->filePath(QStringLiteral("手写.numshrink.json"));
