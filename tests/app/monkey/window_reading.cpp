@@ -8,6 +8,8 @@
 
 #include "app/windows/condition_table_model.h"
 #include "app/windows/intersect_windows.h"
+#include "app/windows/more_conditions_window.h"
+#include "app/windows/panel_follower.h"
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
 
@@ -29,12 +31,18 @@ bool IsWindowOf(QWidget* widget, WindowId window, const QWidget* main) {
     case WindowId::kLastTwoStatistics:
       return qobject_cast<gui::StatisticsWindow*>(widget) != nullptr &&
              widget->windowTitle() == WindowName(window);
+    case WindowId::kLastThreeMore:
+    case WindowId::kLastTwoMore:
+      return qobject_cast<gui::MoreConditionsWindow*>(widget) != nullptr &&
+             widget->windowTitle() == WindowName(window);
   }
   return false;
 }
 
 bool Followed(const QWidget* window) {
-  for (const QTimer* timer : window->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+  const auto* follower =
+      window->findChild<gui::PanelFollower*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QTimer* timer : follower->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
     if (timer->isActive()) return false;
   }
   return true;
@@ -42,6 +50,10 @@ bool Followed(const QWidget* window) {
 
 bool IsStatistics(WindowId window) {
   return window == WindowId::kLastThreeStatistics || window == WindowId::kLastTwoStatistics;
+}
+
+bool IsMoreConditions(WindowId window) {
+  return window == WindowId::kLastThreeMore || window == WindowId::kLastTwoMore;
 }
 
 QWidget* ByAccessibleName(const QWidget* window, const QString& name) {
