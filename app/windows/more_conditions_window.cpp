@@ -61,6 +61,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
   setWindowTitle(name + QStringLiteral("更多条件"));
   setWindowIcon(ProgramIcon());
   const int em = fontMetrics().height();
+  const int line_height = fontMetrics().lineSpacing();
 
   QLabel* hint = MakeLabel(
       QStringLiteral("点选要保留的值；每个值下的数是只保留它时%1缩水的注数。").arg(name), this);
@@ -75,6 +76,8 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
   auto* grid = new QGridLayout(table);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(em / 2);
+  // Sixteen rows fit a 768-pixel screen only close together.
+  grid->setVerticalSpacing(2);
   grid->setColumnStretch(2, 1);
   for (const shrink::ValueSetFamily& family : panel.value_sets) {
     const int line = static_cast<int>(rows_.size());
@@ -88,7 +91,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
     for (std::size_t value = 0; value < family.values.size(); ++value) {
       auto* chip = new QPushButton(table);
       chip->setCheckable(true);
-      chip->setMinimumSize(3 * em + em / 2, 2 * em + em / 4);
+      chip->setMinimumSize(3 * em + em / 4, 2 * line_height + 2);
       const int at = static_cast<int>(value);
       chips->addWidget(chip, at / kChipsPerLine, at % kChipsPerLine);
       connect(chip, &QPushButton::clicked, this, [this, line] { ChipClicked(line); });
@@ -99,7 +102,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
     // Selectable and copyable, never typed into: the chips are the way in.
     row.text->setReadOnly(true);
     row.text->setAccessibleName(key + QStringLiteral("保留的值"));
-    row.text->setMinimumWidth(12 * em);
+    row.text->setMinimumWidth(8 * em);
     caption->setBuddy(row.text);
     grid->addWidget(row.text, line, 2);
     QPushButton* clear = MakeButton(QStringLiteral("清"), QStringLiteral("清空") + key, table);
@@ -122,7 +125,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
   const QSize whole(table->sizeHint().width() + bar + margins.left() + margins.right(),
                     head->sizeHint().height() + layout->spacing() + table->sizeHint().height() +
                         margins.top() + margins.bottom());
-  resize(whole.boundedTo(screen()->availableGeometry().size() - QSize(2 * em, 4 * em)));
+  resize(whole.boundedTo(screen()->availableGeometry().size() - QSize(em, 3 * em)));
 
   connect(clear_all_, &QPushButton::clicked, this, &MoreConditionsWindow::ClearAll);
   connect(store_, &ValueSetStore::textChanged, this, &MoreConditionsWindow::StoreChanged);
