@@ -1,7 +1,7 @@
-// 更多条件 beside a form with all 29 conditions of the last-three panel and
-// every value-set family filled, on the offscreen platform: the window's
-// update after a chip toggle, from the click to the window drawn with its
-// chips, texts and what-if counts.
+// 更多条件 beside the main window with all 29 conditions of the last-three
+// panel and every value-set family filled, on the offscreen platform: the
+// window's update after a chip toggle, from the click to both windows drawn
+// (the chips, texts and what-if counts, and the main window's entry).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "app/toolkit/control_text.h"
-#include "app/toolkit/form_builder.h"
-#include "app/windows/main_window_form.h"
+#include "app/windows/main_window.h"
 #include "app/windows/more_conditions_window.h"
 #include "app/windows/value_set_store.h"
 #include "bench/bench_inputs.h"
@@ -26,13 +25,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// The main window's form with the last-three panel filled as a user fills
-// it, and each family keeping every value but its last, so that each row
-// narrows the result and the counts of each row depend on the others.
-std::unique_ptr<QWidget> FilledForm() {
-  auto form = std::make_unique<QWidget>();
-  gui::BuildForm(form.get(), gui::kMainWindowForm);
-  auto* store = new gui::ValueSetStore(form.get());
+// The main window with the last-three panel filled as a user fills it, and
+// each family keeping every value but its last, so that each row narrows
+// the result and the counts of each row depend on the others.
+std::unique_ptr<gui::MainWindow> FilledMainWindow() {
+  auto form = std::make_unique<gui::MainWindow>();
+  gui::ValueSetStore* store = form->ValueSets();
   const MapBoxes filled = FilledLastThreeBoxes();
   for (const PipelineStep& step : kLastThreePanel.steps) {
     if (step.kind == BoxKind::kValueSet) continue;
@@ -44,6 +42,7 @@ std::unique_ptr<QWidget> FilledForm() {
     listed.back() = false;
     store->SetText(family.box, ValueSetText(family, listed));
   }
+  form->show();
   return form;
 }
 
@@ -58,8 +57,8 @@ QPushButton* FirstChip(const QWidget* window) {
 // A click on the first chip of 和值, turning it off and on in turn, until the
 // window is drawn again.
 void BM_MoreConditionsChipToggle(benchmark::State& state) {
-  const auto form = FilledForm();
-  gui::MoreConditionsWindow window(kLastThreePanel, form.get());
+  const auto main = FilledMainWindow();
+  gui::MoreConditionsWindow window(kLastThreePanel, main.get());
   window.show();
   QCoreApplication::processEvents();
   window.repaint();
@@ -69,6 +68,7 @@ void BM_MoreConditionsChipToggle(benchmark::State& state) {
     QTest::mouseClick(chip, Qt::LeftButton);
     QCoreApplication::processEvents();
     window.repaint();
+    main->repaint();
     state.SetIterationTime(Seconds(Clock::now() - start).count());
   }
   state.SetItemsProcessed(state.iterations());
