@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/what_if_counts.h"
+#include "app/toolkit/control_text.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
 #include "app/windows/panel_follower.h"
@@ -36,7 +37,8 @@ QLabel* MakeLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-// The themed buttons have no padding of their own: the window sizes them.
+// The themed buttons have no padding of their own: the window sizes them,
+// once the themed look has set the font.
 QPushButton* MakeButton(const QString& text, const QString& accessible_name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   button->setAccessibleName(accessible_name);
@@ -53,10 +55,10 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
       panel_(panel),
       store_(FindValueSetStore(form)),
       follower_(new PanelFollower(panel, form, this)),
-      total_(MakeLabel(QString(), this)),
-      clear_all_(MakeButton(QStringLiteral("全部清空"), QStringLiteral("全部清空更多条件"), this)) {
+      total_(MakeLabel(QString(), this)) {
   if (store_ == nullptr) qFatal("更多条件: the form holds no value-set store");
   EnableThemedLook();
+  clear_all_ = MakeButton(QStringLiteral("全部清空"), QStringLiteral("全部清空更多条件"), this);
   const QString name = panel.width == 3 ? QStringLiteral("后三") : QStringLiteral("后二");
   setWindowTitle(name + QStringLiteral("更多条件"));
   setWindowIcon(ProgramIcon());
@@ -197,7 +199,9 @@ void MoreConditionsWindow::ShowCounts() {
     }
   }
   const auto kept = std::count(verdicts.Masks().masks.begin(), verdicts.Masks().masks.end(), 0);
-  total_->setText(QStringLiteral("计%1注").arg(kept));
+  SetControlText(total_, QStringLiteral("计%1注").arg(kept).toStdString());
+  // The name replaces the text for a screen reader; the description gives the figure.
+  total_->setAccessibleDescription(total_->text());
 }
 
 }  // namespace shrink::gui

@@ -58,7 +58,7 @@ class MoreConditionsWindow : public QWidget {
   PanelFollower* follower_;
   std::vector<Row> rows_;
   QLabel* total_;
-  QPushButton* clear_all_;
+  QPushButton* clear_all_ = nullptr;
 };
 
 }  // namespace shrink::gui

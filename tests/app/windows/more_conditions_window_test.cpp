@@ -4,6 +4,7 @@
 // names for a screen reader, following the panel's boxes as the user types.
 #include "app/windows/more_conditions_window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -286,6 +287,39 @@ class MoreConditionsWindowTest : public QObject {
     QCOMPARE(ChipCount(window_.get(), QStringLiteral("和值"), QStringLiteral("0")), 0);
     window_->show();
     QCOMPARE(ChipCount(window_.get(), QStringLiteral("和值"), QStringLiteral("0")), 1);
+  }
+
+  // Through the accessibility interface, as a screen reader reads them: each
+  // chip says its row, value and count and whether it is on; the window's
+  // count gives its figure.
+  void screenReaderHearsEveryFigure() {
+    SetControlText(FindControl(form_.get(), BoxName(3)), "1");
+    store_->SetText(BoxOf(kLastThreePanel, QStringLiteral("形态")), "组三");
+    Open(3);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    int chips = 0;
+    for (QPushButton* chip : window_->findChildren<QPushButton*>()) {
+      if (!chip->isCheckable()) continue;
+      ++chips;
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(chip);
+      const QString value = chip->text().section(u'\n', 0, 0);
+      const QString count = chip->text().section(u'\n', 1);
+      const QString name = read->text(QAccessible::Name);
+      QVERIFY2(name.contains(u' ' + value + QStringLiteral("：") + count + QStringLiteral("注")),
+               qPrintable(name));
+      QCOMPARE(read->state().checkable, true);
+      QCOMPARE(read->state().checked, chip->isChecked());
+    }
+    QCOMPARE(chips, 152);
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(
+        Chip(window_.get(), QStringLiteral("形态"), QStringLiteral("组三")));
+    QCOMPARE(chip->text(QAccessible::Name), QStringLiteral("形态 组三：27注"));
+    QVERIFY(chip->state().checked);
+    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(
+        Named<QLabel>(window_.get(), QStringLiteral("后三缩水的注数")));
+    QCOMPARE(total->text(QAccessible::Name) + u' ' + total->text(QAccessible::Description),
+             QStringLiteral("后三缩水的注数 计27注"));
   }
 
   // A window with a parent is a window of its own that goes with it.
