@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -129,10 +130,18 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
   open_more_conditions_ =
       AddShortcut(this, "更多条件", QStringLiteral("更多条件"), kMoreConditionsKeys);
+  more_conditions_note_ = new QLabel(this);
+  more_conditions_note_->setObjectName(QStringLiteral("更多条件提示"));
+  more_conditions_note_->setTextFormat(Qt::PlainText);
+  more_conditions_note_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  more_conditions_note_->setContentsMargins(0, 0, 6, 0);
+  more_conditions_note_->setStyleSheet(QStringLiteral("color: rgb(150, 60, 0);"));
+  more_conditions_note_->hide();
 
   // The form keeps its pixels below the bar; the window grows by the bar's height.
   auto* bar = new QMenuBar(this);
   AddMenuBar(bar);
+  bar->setCornerWidget(more_conditions_note_, Qt::TopRightCorner);
   const int bar_height = bar->sizeHint().height();
   const QRect controls = form->childrenRect();
   form->setGeometry(0, bar_height, controls.right() + 1, controls.bottom() + 1);
@@ -279,6 +288,9 @@ void MainWindow::ShowFilledValueSets() {
   const std::array<ConditionTexts, 2> filled = FilledValueSets(boxes);
   open_more_conditions_->setText(MoreConditionsEntry(filled));
   open_more_conditions_->setToolTip(MoreConditionsTip(filled));
+  more_conditions_note_->setText(MoreConditionsNote(filled));
+  more_conditions_note_->setToolTip(MoreConditionsTip(filled));
+  more_conditions_note_->setVisible(!more_conditions_note_->text().isEmpty());
 }
 
 std::size_t MainWindow::FocusedPanel() const {

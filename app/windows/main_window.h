@@ -20,6 +20,7 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 
@@ -75,7 +76,7 @@ class MainWindow : public QWidget {
   // brings the open one forward.
   void OpenMoreConditions(std::size_t panel);
   // Names the filled value sets outside the form, where the user sees them
-  // without opening a window: in the 更多条件 entry.
+  // without opening a window: in the 更多条件 entry and the note.
   void ShowFilledValueSets();
   // The panel that holds the focus; the last-three panel when neither does.
   [[nodiscard]] std::size_t FocusedPanel() const;
@@ -103,6 +104,9 @@ class MainWindow : public QWidget {
   QAction* open_scheme_;
   QAction* open_statistics_;
   QAction* open_more_conditions_;
+  // "更多条件：后三 3 项" at the menu bar's right end while any value set is
+  // filled, each in its tooltip.
+  QLabel* more_conditions_note_;
   // The scheme file last saved or opened here, proposed by the next save.
   QString current_scheme_;
   // Per panel of kPanels, while its statistics window is closed: the

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -131,15 +132,17 @@ class MainWindowMoreConditionsTest : public QObject {
   void entryNamesWhatIsFilled_data() {
     QTest::addColumn<Filled>("filled");
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("nothing") << Filled{} << QStringLiteral("更多条件")
+    QTest::newRow("nothing") << Filled{} << QStringLiteral("更多条件") << QString()
                              << QStringLiteral("更多条件");
     QTest::newRow("three of the last three")
         << Filled{{"后三 和值", "10"}, {"后三 形态", "组六"}, {"后三 最大码", "5 6"}}
-        << QStringLiteral("更多条件（后三 3 项）")
+        << QStringLiteral("更多条件（后三 3 项）") << QStringLiteral("更多条件：后三 3 项")
         << QStringLiteral("后三 和值：10\n后三 形态：组六\n后三 最大码：5 6");
     QTest::newRow("both panels") << Filled{{"后三 和值", "10"}, {"后二 形态", "对子"}}
                                  << QStringLiteral("更多条件（后三 1 项，后二 1 项）")
+                                 << QStringLiteral("更多条件：后三 1 项，后二 1 项")
                                  << QStringLiteral("后三 和值：10\n后二 形态：对子");
   }
   // The window's entry, in its right-click menus too, says what is filled;
@@ -147,9 +150,13 @@ class MainWindowMoreConditionsTest : public QObject {
   void entryNamesWhatIsFilled() {
     QFETCH(Filled, filled);
     QFETCH(QString, entry);
+    QFETCH(QString, note);
     QFETCH(QString, tip);
     const auto before = shrink::test_support::AllMainWindowBoxTexts(window_.get());
     const QString caption = window_->windowTitle();
+    const QWidget* form = window_->findChild<QWidget*>(QStringLiteral("窗体"));
+    const QRect form_place = form->geometry();
+    const QSize window_size = window_->size();
     shrink::gui::ValueSetStore* store = window_->ValueSets();
     for (auto it = filled.begin(); it != filled.end(); ++it) {
       const Panel& panel = PanelNamed(it.key().section(u' ', 0, 0));
@@ -158,12 +165,19 @@ class MainWindowMoreConditionsTest : public QObject {
     QAction* shortcut = window_->findChild<QAction*>(QStringLiteral("更多条件"));
     QCOMPARE(shortcut->text(), entry);
     QCOMPARE(shortcut->toolTip(), tip);
+    // The note at the menu bar's right end, shown only while any is filled.
+    const auto* shown = window_->findChild<QLabel*>(QStringLiteral("更多条件提示"));
+    QCOMPARE(shown->isVisible() ? shown->text() : QString(), note);
+    if (!note.isEmpty()) QCOMPARE(shown->toolTip(), tip);
     QMenu* menu = RightClick(MainWindowBox(window_.get(), 1));
     QVERIFY(ActionNamed(menu->actions(), entry) != nullptr);
     QCOMPARE(ActionNamed(menu->actions(), QStringLiteral("更多条件"))->text(), entry);
     menu->close();
     QCOMPARE(shrink::test_support::AllMainWindowBoxTexts(window_.get()), before);
     QCOMPARE(window_->windowTitle(), caption);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->geometry(), form_place);
+    QCOMPARE(window_->size(), window_size);
   }
 
   // Chips turned on, saved in a scheme, loaded into a new main window: its
