@@ -60,6 +60,9 @@ QPushButton:pressed {
 QPushButton:focus {
   border-color: rgb(80, 102, 38);
 }
+QLabel[labelKind="note"] {
+  color: rgb(150, 60, 0);
+}
 QPushButton:checked {
   border-color: rgb(66, 84, 26);
   color: white;

@@ -135,7 +135,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   more_conditions_note_->setTextFormat(Qt::PlainText);
   more_conditions_note_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   more_conditions_note_->setContentsMargins(0, 0, 6, 0);
-  more_conditions_note_->setStyleSheet(QStringLiteral("color: rgb(150, 60, 0);"));
+  more_conditions_note_->setProperty("labelKind", "note");
   more_conditions_note_->hide();
 
   // The form keeps its pixels below the bar; the window grows by the bar's height.

@@ -3,9 +3,10 @@
 // form, which stays as it is below a menu bar (方案, 工具, 帮助): scheme files
 // (方案) saved and opened with Ctrl+S and Ctrl+O, from the menu bar or a
 // panel's right-click menu, by a drop on the window or from the command line;
-// a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T;
-// and after each run the counts of every filled condition in its box's
-// tooltip.
+// a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T; a
+// 更多条件 window per panel with Ctrl+M, whose filled value sets a note at the
+// menu bar's right end names; and after each run the counts of every filled
+// condition in its box's tooltip.
 #pragma once
 
 #include <QPointer>
