@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,8 +166,17 @@ class MainWindowMoreConditionsTest : public QObject {
     QAction* shortcut = window_->findChild<QAction*>(QStringLiteral("更多条件"));
     QCOMPARE(shortcut->text(), entry);
     QCOMPARE(shortcut->toolTip(), tip);
-    // The note at the menu bar's right end, shown only while any is filled.
+    // In the menu bar's 工具, and a note at the bar's right end shown only
+    // while any is filled.
+    const QMenuBar* bar = window_->findChild<QMenuBar*>();
+    QMenu* tools = nullptr;
+    for (QAction* menu : bar->actions()) {
+      if (menu->text() == QStringLiteral("工具")) tools = menu->menu();
+    }
+    QVERIFY(tools != nullptr);
+    QCOMPARE(ActionNamed(tools->actions(), QStringLiteral("更多条件")), shortcut);
     const auto* shown = window_->findChild<QLabel*>(QStringLiteral("更多条件提示"));
+    QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), shown);
     QCOMPARE(shown->isVisible() ? shown->text() : QString(), note);
     if (!note.isEmpty()) QCOMPARE(shown->toolTip(), tip);
     QMenu* menu = RightClick(MainWindowBox(window_.get(), 1));

@@ -574,10 +574,11 @@ class MainWindowTest : public QObject {
     for (const QAction* menu : window_->findChild<QMenuBar*>()->actions()) {
       menus << menu->text() + u':' + MenuTexts(*menu->menu()).join(u' ');
     }
-    QCOMPARE(menus, (QStringList{"方案:打开方案…|Ctrl+O 保存方案…|Ctrl+S 最近方案| - 退出|",
-                                 "工具:条件统计与容错…|Ctrl+T - 后三交集工具| 后二交集工具| "
-                                 "后二后三交际工具|",
-                                 "帮助:使用说明| 关于 numshrink|"}));
+    QCOMPARE(menus, (QStringList{
+                        "方案:打开方案…|Ctrl+O 保存方案…|Ctrl+S 最近方案| - 退出|",
+                        "工具:条件统计与容错…|Ctrl+T 更多条件|Ctrl+M - 后三交集工具| 后二交集工具| "
+                        "后二后三交际工具|",
+                        "帮助:使用说明| 关于 numshrink|"}));
     QCOMPARE(MenuAction("方案", "打开方案…"), window_->findChild<QAction*>("打开方案"));
     QCOMPARE(MenuAction("方案", "保存方案…"), window_->findChild<QAction*>("保存方案"));
     QCOMPARE(MenuAction("工具", "条件统计与容错…"), window_->findChild<QAction*>("条件统计与容错"));
