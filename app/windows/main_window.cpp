@@ -290,6 +290,9 @@ void MainWindow::ShowFilledValueSets() {
   open_more_conditions_->setToolTip(MoreConditionsTip(filled));
   more_conditions_note_->setText(MoreConditionsNote(filled));
   more_conditions_note_->setToolTip(MoreConditionsTip(filled));
+  // The menu bar sizes its corner as the corner shows: shown again, the note
+  // gets the width of its new text.
+  more_conditions_note_->hide();
   more_conditions_note_->setVisible(!more_conditions_note_->text().isEmpty());
 }
 

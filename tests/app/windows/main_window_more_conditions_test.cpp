@@ -179,6 +179,8 @@ class MainWindowMoreConditionsTest : public QObject {
     QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), shown);
     QCOMPARE(shown->isVisible() ? shown->text() : QString(), note);
     if (!note.isEmpty()) QCOMPARE(shown->toolTip(), tip);
+    // Wide enough for the whole note, however long it was before.
+    if (!note.isEmpty()) QVERIFY(shown->width() >= shown->sizeHint().width());
     QMenu* menu = RightClick(MainWindowBox(window_.get(), 1));
     QVERIFY(ActionNamed(menu->actions(), entry) != nullptr);
     QCOMPARE(ActionNamed(menu->actions(), QStringLiteral("更多条件"))->text(), entry);
