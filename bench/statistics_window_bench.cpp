@@ -20,6 +20,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/windows/main_window.h"
+#include "app/windows/panel_follower.h"
 #include "app/windows/statistics_window.h"
 #include "bench/bench_inputs.h"
 #include "filters/panels.h"
@@ -140,7 +141,7 @@ void BM_StatisticsWindowUpdate(benchmark::State& state) {
   gui::StatisticsWindow window(kLastThreePanel, main.get());
   window.show();
   Show(&window);
-  FollowWatch watch(window.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly));
+  FollowWatch watch(window.findChild<gui::PanelFollower*>()->findChild<QTimer*>());
   Typist typist(main.get(), state.range(1));
   double keystrokes = 0;
   double updates = 0;

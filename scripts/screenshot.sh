@@ -23,6 +23,8 @@ shots=(
   # 定胆码 1, 通杀码 9, 胆组① and ②, a short base; Ctrl+T; 定胆码 and 胆组① ticked, 允许错
   # 0 至 1 (the table's 容错 column is two to the right of a clicked name), and 查号 012.
   "statistics|in 92 28; type 1; in 228 28; type 9; in 368 28; type 123456=12; in 368 52; type 0246=1; in 68 308; type 001 012 123 231 312 456 789 910 111 222; keyopen ctrl+t; in 40 39; keys Right Right space Down Down space Tab Tab Up Tab Tab Tab; type 012"
+  # Ctrl+M in the last-three panel; 和值 10 and 组六 on: 48 numbers, each chip with its count.
+  "more_conditions|in 92 28; keyopen ctrl+m; in 575 55; in 200 119"
 )
 
 # Xvfb on these machines now and then drops a new client's connection during its

@@ -60,6 +60,18 @@ QPushButton:pressed {
 QPushButton:focus {
   border-color: rgb(80, 102, 38);
 }
+QLabel[labelKind="note"] {
+  color: rgb(150, 60, 0);
+}
+QPushButton:checked {
+  border-color: rgb(66, 84, 26);
+  color: white;
+  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,
+                              stop: 0 rgb(112, 134, 60), stop: 1 rgb(86, 106, 42));
+}
+QPushButton:checked:focus {
+  border: 2px solid rgb(40, 52, 14);
+}
 )";
 
 QPalette OlivePalette() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -35,6 +36,8 @@
 #include "app/windows/help_windows.h"
 #include "app/windows/intersect_windows.h"
 #include "app/windows/main_window_form.h"
+#include "app/windows/more_conditions_summary.h"
+#include "app/windows/more_conditions_window.h"
 #include "app/windows/panel_texts.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
@@ -91,6 +94,7 @@ QList<QWidget*> EditBoxes(const QWidget* widget) {
 
 const QString kStatisticsText = QStringLiteral("条件统计与容错…");
 const QKeySequence kStatisticsKeys(Qt::CTRL | Qt::Key_T);
+const QKeySequence kMoreConditionsKeys(Qt::CTRL | Qt::Key_M);
 
 // A window-wide shortcut whose action the panels' menus show with its keys.
 QAction* AddShortcut(QWidget* window, const char* object_name, const QString& text,
@@ -125,10 +129,20 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   open_scheme_ = AddShortcut(this, "打开方案", QStringLiteral("打开方案…"),
                              QKeySequence(Qt::CTRL | Qt::Key_O));
   open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
+  open_more_conditions_ =
+      AddShortcut(this, "更多条件", QStringLiteral("更多条件"), kMoreConditionsKeys);
+  more_conditions_note_ = new QLabel(this);
+  more_conditions_note_->setObjectName(QStringLiteral("更多条件提示"));
+  more_conditions_note_->setTextFormat(Qt::PlainText);
+  more_conditions_note_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  more_conditions_note_->setContentsMargins(0, 0, 6, 0);
+  more_conditions_note_->setProperty("labelKind", "note");
+  more_conditions_note_->hide();
 
   // The form keeps its pixels below the bar; the window grows by the bar's height.
   auto* bar = new QMenuBar(this);
   AddMenuBar(bar);
+  bar->setCornerWidget(more_conditions_note_, Qt::TopRightCorner);
   const int bar_height = bar->sizeHint().height();
   const QRect controls = form->childrenRect();
   form->setGeometry(0, bar_height, controls.right() + 1, controls.bottom() + 1);
@@ -170,6 +184,9 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   connect(save_scheme_, &QAction::triggered, this, &MainWindow::SaveScheme);
   connect(open_scheme_, &QAction::triggered, this, &MainWindow::AskAndOpenScheme);
   connect(open_statistics_, &QAction::triggered, this, [this] { OpenStatistics(FocusedPanel()); });
+  connect(open_more_conditions_, &QAction::triggered, this,
+          [this] { OpenMoreConditions(FocusedPanel()); });
+  connect(value_sets_, &ValueSetStore::textChanged, this, &MainWindow::ShowFilledValueSets);
   for (const Panel* panel : kPanels) {
     for (const PipelineStep& step : panel->steps) {
       if (step.kind == BoxKind::kValueSet) continue;
@@ -219,7 +236,8 @@ bool MainWindow::OpenScheme(const QString& file) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_, three_two_tool_,
-                              statistics_[0],        statistics_[1],      usage_};
+                              statistics_[0],        statistics_[1],      usage_,
+                              more_conditions_[0],   more_conditions_[1]};
   for (QWidget* tool : tools) {
     if (tool != nullptr) tool->close();
   }
@@ -252,6 +270,31 @@ void MainWindow::OpenStatistics(std::size_t panel) {
   CloseFilter::Install(window, [this, panel, window] { tolerances_[panel] = window->Tolerance(); });
   statistics_[panel] = window;
   ShowCentred(window);
+}
+
+void MainWindow::OpenMoreConditions(std::size_t panel) {
+  // A window closed a moment ago may not be deleted yet; it is not open.
+  if (more_conditions_[panel] != nullptr && more_conditions_[panel]->isVisible()) {
+    BringForward(more_conditions_[panel]);
+    return;
+  }
+  auto* window = new MoreConditionsWindow(*kPanels[panel], this, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  more_conditions_[panel] = window;
+  ShowCentred(window);
+}
+
+void MainWindow::ShowFilledValueSets() {
+  const FormBoxes boxes(this);
+  const std::array<ConditionTexts, 2> filled = FilledValueSets(boxes);
+  open_more_conditions_->setText(MoreConditionsEntry(filled));
+  open_more_conditions_->setToolTip(MoreConditionsTip(filled));
+  more_conditions_note_->setText(MoreConditionsNote(filled));
+  more_conditions_note_->setToolTip(MoreConditionsTip(filled));
+  // The menu bar sizes its corner as the corner shows: shown again, the note
+  // gets the width of its new text.
+  more_conditions_note_->hide();
+  more_conditions_note_->setVisible(!more_conditions_note_->text().isEmpty());
 }
 
 std::size_t MainWindow::FocusedPanel() const {
@@ -335,6 +378,11 @@ void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
   statistics->setShortcut(kStatisticsKeys);
   statistics->setShortcutContext(Qt::WidgetShortcut);
   connect(statistics, &QAction::triggered, this, [this, panel] { OpenStatistics(panel); });
+  // As 条件统计与容错 above: this panel's window, with the window's keys shown.
+  QAction* more = menu->addAction(open_more_conditions_->text());
+  more->setShortcut(kMoreConditionsKeys);
+  more->setShortcutContext(Qt::WidgetShortcut);
+  connect(more, &QAction::triggered, this, [this, panel] { OpenMoreConditions(panel); });
   menu->addAction(save_scheme_);
   menu->addAction(open_scheme_);
   AddRecentMenu(menu);
@@ -371,6 +419,7 @@ void MainWindow::AddMenuBar(QMenuBar* bar) {
 
   QMenu* tools = bar->addMenu(QStringLiteral("工具"));
   tools->addAction(open_statistics_);
+  tools->addAction(open_more_conditions_);
   tools->addSeparator();
   // As the buttons down the right edge, captioned as they are.
   for (const char* button : {"按钮5", "按钮6", "按钮7"}) {

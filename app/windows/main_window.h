@@ -3,9 +3,10 @@
 // form, which stays as it is below a menu bar (方案, 工具, 帮助): scheme files
 // (方案) saved and opened with Ctrl+S and Ctrl+O, from the menu bar or a
 // panel's right-click menu, by a drop on the window or from the command line;
-// a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T;
-// and after each run the counts of every filled condition in its box's
-// tooltip.
+// a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T; a
+// 更多条件 window per panel with Ctrl+M, whose filled value sets a note at the
+// menu bar's right end names; and after each run the counts of every filled
+// condition in its box's tooltip.
 #pragma once
 
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 class QAction;
 class QCloseEvent;
+class QLabel;
 class QMenu;
 class QMenuBar;
 
@@ -27,6 +29,7 @@ namespace shrink::gui {
 
 class LastThreeIntersectWindow;
 class LastTwoIntersectWindow;
+class MoreConditionsWindow;
 class StatisticsWindow;
 class ThreeTwoToolWindow;
 class ValueSetStore;
@@ -70,6 +73,12 @@ class MainWindow : public QWidget {
   void OpenStatistics(std::size_t panel);
   // The statistics window of the panel while it is open, or nullptr.
   [[nodiscard]] StatisticsWindow* OpenStatisticsWindow(std::size_t panel) const;
+  // Opens the 更多条件 window of panel `panel` (an index of kPanels), or
+  // brings the open one forward.
+  void OpenMoreConditions(std::size_t panel);
+  // Names the filled value sets outside the form, where the user sees them
+  // without opening a window: in the 更多条件 entry and the note.
+  void ShowFilledValueSets();
   // The panel that holds the focus; the last-three panel when neither does.
   [[nodiscard]] std::size_t FocusedPanel() const;
   // The tolerance of the panel as a save writes it: the open statistics
@@ -95,6 +104,10 @@ class MainWindow : public QWidget {
   QAction* save_scheme_;
   QAction* open_scheme_;
   QAction* open_statistics_;
+  QAction* open_more_conditions_;
+  // "更多条件：后三 3 项" at the menu bar's right end while any value set is
+  // filled, each in its tooltip.
+  QLabel* more_conditions_note_;
   // The scheme file last saved or opened here, proposed by the next save.
   QString current_scheme_;
   // Per panel of kPanels, while its statistics window is closed: the
@@ -103,6 +116,10 @@ class MainWindow : public QWidget {
   std::array<ToleranceSettings, 2> tolerances_;
   // Per panel of kPanels, the statistics window while it is open.
   std::array<QPointer<StatisticsWindow>, 2> statistics_;
+
+  // Per panel of kPanels, the 更多条件 window while it is open. A child
+  // window: it goes with the main window, whose store it writes.
+  std::array<QPointer<MoreConditionsWindow>, 2> more_conditions_;
 
   // The tool windows while they are open; each empties when its window closes.
   QPointer<LastThreeIntersectWindow> last_three_intersect_;

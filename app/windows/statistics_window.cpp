@@ -11,18 +11,15 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextOption>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "analysis/tolerance_histogram.h"
 #include "app/toolkit/box_actions.h"
 #include "app/toolkit/clipboard.h"
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/double_click_filter.h"
-#include "app/toolkit/form_builder.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/text_box.h"
 #include "app/toolkit/themed_look.h"
@@ -30,19 +27,11 @@
 #include "app/windows/failure_histogram.h"
 #include "app/windows/form_boxes.h"
 #include "app/windows/member_check.h"
-#include "app/windows/value_set_store.h"
+#include "app/windows/panel_follower.h"
 #include "numbers/count_label.h"
 
 namespace shrink::gui {
 namespace {
-
-// Long enough that a typed word is one change, short enough to feel live.
-constexpr int kFollowDelayMs = 200;
-
-bool IsEmptyBox(const QWidget* box) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().isEmpty();
-  return static_cast<const QPlainTextEdit*>(box)->document()->isEmpty();
-}
 
 QLabel* MakeLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -63,10 +52,7 @@ QSpinBox* MakeBound(const QString& accessible_name, QWidget* parent) {
 
 StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
     : panel_(panel),
-      form_(form),
-      changed_(panel.steps.size(), true),
-      verdicts_(panel),
-      follow_(new QTimer(this)),
+      follower_(new PanelFollower(panel, form, this)),
       model_(new ConditionTableModel(this)),
       table_(new QTableView(this)),
       minimum_(MakeBound(QStringLiteral("允许错的最少个数"), this)),
@@ -154,38 +140,15 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
   setTabOrder(copy_, check_);
   resize(QSize(40, 44) * em);
 
-  follow_->setSingleShot(true);
-  follow_->setInterval(kFollowDelayMs);
-  connect(follow_, &QTimer::timeout, this, &StatisticsWindow::Follow);
-  value_sets_ = FindValueSetStore(form);
-  if (value_sets_ != nullptr) {
-    connect(value_sets_, &ValueSetStore::textChanged, this, [this](int box) {
-      for (std::size_t step = 0; step < panel_.steps.size(); ++step) {
-        if (panel_.steps[step].box == box) BoxChanged(step);
-      }
-    });
-  }
-  for (std::size_t step = 0; step < panel.steps.size(); ++step) {
-    const QByteArray name = BoxObjectName(panel.steps[step].box);
-    const auto changed = [this, step] { BoxChanged(step); };
-    if (panel.steps[step].kind == BoxKind::kValueSet) {
-      boxes_.push_back(nullptr);  // read from the store
-    } else if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
-      connect(line, &QLineEdit::textChanged, this, changed);
-      boxes_.push_back(line);
-    } else {
-      auto* lines = FormControl<QPlainTextEdit>(form, name.constData());
-      connect(lines, &QPlainTextEdit::textChanged, this, changed);
-      boxes_.push_back(lines);
-    }
-  }
+  connect(follower_, &PanelFollower::boxChanged, this, &StatisticsWindow::BoxChanged);
+  connect(follower_, &PanelFollower::followed, this, &StatisticsWindow::ShowStatistics);
   connect(model_, &ConditionTableModel::ticksChanged, this, &StatisticsWindow::TicksChanged);
   connect(minimum_, &QSpinBox::valueChanged, this, &StatisticsWindow::MinimumChanged);
   connect(maximum_, &QSpinBox::valueChanged, this, &StatisticsWindow::MaximumChanged);
   connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyResult);
   connect(check_, &QLineEdit::textChanged, this, &StatisticsWindow::ShowCheck);
 
-  ReadChangedBoxes();
+  follower_->ReadChangedBoxes();
   ShowStatistics();
 }
 
@@ -195,7 +158,7 @@ shrink::ToleranceSettings StatisticsWindow::Tolerance() const {
 
 void StatisticsWindow::SetTolerance(const shrink::ToleranceSettings& settings) {
   // The keys filled now, not those of the last pause in typing.
-  Follow();
+  follower_->Follow();
   model_->SetTicked(settings.ticked);
   const int ticked = static_cast<int>(model_->Ticked().size());
   const int maximum = std::clamp(settings.max, 0, ticked);
@@ -211,41 +174,19 @@ void StatisticsWindow::SetTolerance(const shrink::ToleranceSettings& settings) {
 void StatisticsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Nothing was read while the window was hidden.
-  Follow();
+  follower_->Follow();
 }
 
 void StatisticsWindow::BoxChanged(std::size_t step) {
-  changed_[step] = true;
   // At once rather than after the pause: a tick never outlives its condition,
   // even for a moment.
-  model_->SetEmptied(panel_.steps[step].key,
-                     boxes_[step] != nullptr ? IsEmptyBox(boxes_[step]) : TextOfStep(step).empty());
-  if (isVisible()) follow_->start();
-}
-
-std::string StatisticsWindow::TextOfStep(std::size_t step) const {
-  if (boxes_[step] != nullptr) return ControlText(boxes_[step]);
-  return value_sets_ != nullptr ? value_sets_->Text(panel_.steps[step].box) : std::string();
-}
-
-void StatisticsWindow::Follow() {
-  if (ReadChangedBoxes()) ShowStatistics();
-}
-
-bool StatisticsWindow::ReadChangedBoxes() {
-  if (form_ == nullptr) return false;
-  std::vector<StepText> texts;
-  for (std::size_t step = 0; step < boxes_.size(); ++step) {
-    if (!changed_[step]) continue;
-    changed_[step] = false;
-    texts.push_back({step, TextOfStep(step)});
-  }
-  return verdicts_.Update(std::move(texts));
+  model_->SetEmptied(panel_.steps[step].key, follower_->IsEmptyBox(step));
 }
 
 void StatisticsWindow::ShowStatistics() {
-  statistics_ = shrink::ComputeStatistics(verdicts_.Masks(), verdicts_.Filled());
-  model_->SetConditions(verdicts_.Filled(), statistics_);
+  statistics_ =
+      shrink::ComputeStatistics(follower_->Verdicts().Masks(), follower_->Verdicts().Filled());
+  model_->SetConditions(follower_->Verdicts().Filled(), statistics_);
   // The keyboard enters the table on the ticks: Space ticks, the arrows move.
   if (!table_->currentIndex().isValid() && model_->rowCount() > 0) {
     table_->selectionModel()->setCurrentIndex(model_->index(0, ConditionTableModel::kTolerant),
@@ -284,12 +225,13 @@ void StatisticsWindow::MaximumChanged(int maximum) {
 
 void StatisticsWindow::ShowTolerantRun() {
   const shrink::ToleranceSettings settings = Tolerance();
-  const std::string result = shrink::TolerantRun(verdicts_.Masks(), verdicts_.Filled(), settings);
+  const std::string result =
+      shrink::TolerantRun(follower_->Verdicts().Masks(), follower_->Verdicts().Filled(), settings);
   // Rewriting the same text would lose the user's selection in the box.
   if (ControlText(result_) != result) SetControlText(result_, result);
   SetControlText(count_, shrink::CountLabel(result));
-  const std::vector<std::size_t> histogram =
-      shrink::ToleranceHistogram(verdicts_.Masks(), verdicts_.Filled(), settings);
+  const std::vector<std::size_t> histogram = shrink::ToleranceHistogram(
+      follower_->Verdicts().Masks(), follower_->Verdicts().Filled(), settings);
   if (settings.ticked.empty()) {
     histogram_->Show(histogram, 1, 0, QStringLiteral("错几个条件"));
   } else {
@@ -300,8 +242,9 @@ void StatisticsWindow::ShowTolerantRun() {
 }
 
 void StatisticsWindow::ShowCheck() {
-  SetControlText(answer_,
-                 CheckAnswer(check_->text(), verdicts_.Masks(), verdicts_.Filled()).toStdString());
+  SetControlText(answer_, CheckAnswer(check_->text(), follower_->Verdicts().Masks(),
+                                      follower_->Verdicts().Filled())
+                              .toStdString());
 }
 
 void StatisticsWindow::CopyResult() { PutOnClipboard(ControlText(result_)); }

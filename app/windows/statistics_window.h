@@ -6,14 +6,11 @@
 // without it.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "analysis/condition_analysis.h"
-#include "app/windows/condition_verdicts.h"
 #include "filters/panels.h"
 
 class QLabel;
@@ -23,13 +20,12 @@ class QPushButton;
 class QShowEvent;
 class QSpinBox;
 class QTableView;
-class QTimer;
 
 namespace shrink::gui {
 
 class ConditionTableModel;
-class ValueSetStore;
 class FailureHistogram;
+class PanelFollower;
 
 class StatisticsWindow : public QWidget {
   Q_OBJECT
@@ -37,8 +33,8 @@ class StatisticsWindow : public QWidget {
  public:
   // A top-level window titled "后三条件统计与容错" or "后二条件统计与容错".
   // It follows the condition boxes of `panel`: the children of `form` named
-  // 编辑框N, N = step.box, and the value sets in the form's ValueSetStore. The
-  // caller shows it.
+  // 编辑框N, N = step.box, and the value sets in the form's ValueSetStore
+  // (panel_follower.h). The caller shows it.
   StatisticsWindow(const shrink::Panel& panel, QWidget* form);
 
   // The ticked keys in run order, and min and max.
@@ -53,12 +49,6 @@ class StatisticsWindow : public QWidget {
 
  private:
   void BoxChanged(std::size_t step);
-  // The text of the step's box, on the form or in the value-set store.
-  [[nodiscard]] std::string TextOfStep(std::size_t step) const;
-  // Reads the boxes that changed since the last time and shows what they give.
-  void Follow();
-  // Reads the boxes that changed; returns whether any text did.
-  bool ReadChangedBoxes();
   void ShowStatistics();
   void TicksChanged();
   void MinimumChanged(int minimum);
@@ -68,14 +58,9 @@ class StatisticsWindow : public QWidget {
   void CopyResult();
 
   const shrink::Panel& panel_;
-  QPointer<QWidget> form_;
-  QPointer<ValueSetStore> value_sets_;  // the form's window's 更多条件, if any
-  std::vector<QWidget*> boxes_;         // per step of the panel; none for a value set
-  std::vector<bool> changed_;           // per step: changed since last read
-  ConditionVerdicts verdicts_;
+  PanelFollower* follower_;
   shrink::Statistics statistics_;
 
-  QTimer* follow_;
   ConditionTableModel* model_;
   QTableView* table_;
   QSpinBox* minimum_;

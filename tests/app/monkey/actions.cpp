@@ -7,6 +7,7 @@
 #include "app/windows/intersect_window_forms.h"
 #include "app/windows/main_window_form.h"
 #include "app/windows/three_two_tool_form.h"
+#include "filters/panels.h"
 #include "tests/app/monkey/paste_texts.h"
 #include "tests/app/monkey/scheme_files.h"
 
@@ -42,14 +43,12 @@ struct KindWeight {
 // Typing and clicking most, as a user does; the rest often enough that
 // every window and file is used many times in a few thousand actions.
 constexpr KindWeight kKinds[] = {
-    {ActionKind::kType, 300},          {ActionKind::kPaste, 110},
-    {ActionKind::kDoubleClick, 60},    {ActionKind::kClick, 150},
-    {ActionKind::kUndo, 50},           {ActionKind::kRedo, 25},
-    {ActionKind::kOpenStatistics, 15}, {ActionKind::kMinimise, 10},
-    {ActionKind::kRestore, 10},        {ActionKind::kClose, 14},
-    {ActionKind::kTick, 40},           {ActionKind::kBound, 40},
-    {ActionKind::kSaveScheme, 14},     {ActionKind::kOpenScheme, 14},
-    {ActionKind::kOpenRecent, 6},      {ActionKind::kDeleteScheme, 2},
+    {ActionKind::kType, 300},          {ActionKind::kPaste, 110},    {ActionKind::kDoubleClick, 60},
+    {ActionKind::kClick, 150},         {ActionKind::kUndo, 50},      {ActionKind::kRedo, 25},
+    {ActionKind::kOpenStatistics, 15}, {ActionKind::kOpenMore, 12},  {ActionKind::kChip, 60},
+    {ActionKind::kMinimise, 10},       {ActionKind::kRestore, 10},   {ActionKind::kClose, 14},
+    {ActionKind::kTick, 40},           {ActionKind::kBound, 40},     {ActionKind::kSaveScheme, 14},
+    {ActionKind::kOpenScheme, 14},     {ActionKind::kOpenRecent, 6}, {ActionKind::kDeleteScheme, 2},
     {ActionKind::kPause, 10},
 };
 
@@ -78,6 +77,8 @@ const std::vector<Target>& Buttons() {
       {WindowId::kThreeTwoTool, u"按钮2"_s, 3},
       {WindowId::kLastThreeStatistics, u"复制容错结果"_s, 1},
       {WindowId::kLastTwoStatistics, u"复制容错结果"_s, 1},
+      {WindowId::kLastThreeMore, u"全部清空更多条件"_s, 1},
+      {WindowId::kLastTwoMore, u"全部清空更多条件"_s, 1},
   };
   return buttons;
 }
@@ -164,6 +165,19 @@ WindowId DrawStatistics(std::mt19937_64& rng) {
   return Draw(rng, 2) == 0 ? WindowId::kLastThreeStatistics : WindowId::kLastTwoStatistics;
 }
 
+WindowId DrawMore(std::mt19937_64& rng) {
+  return Draw(rng, 3) != 0 ? WindowId::kLastThreeMore : WindowId::kLastTwoMore;
+}
+
+// The condition box where the focus sits before a window's shortcut: now
+// and then a button outside both panels, which the last-three panel's
+// window answers.
+QString DrawFocusPlace(std::mt19937_64& rng) {
+  if (Draw(rng, 8) == 0) return u"按钮5"_s;
+  return ConditionBoxes()[static_cast<std::size_t>(
+      Draw(rng, static_cast<int>(ConditionBoxes().size())))];
+}
+
 // Where a panel's right-click menu is opened: a condition box, or the
 // background of a panel.
 QString DrawMenuPlace(std::mt19937_64& rng) {
@@ -208,14 +222,23 @@ Action NextAction(std::mt19937_64& rng) {
       take(DrawWeighted<Target>(rng, Buttons()));
       break;
     case ActionKind::kOpenStatistics:
-      // Ctrl+T now and then from a button outside both panels: the
-      // last-three panel's; or the right-click menu of a panel.
+    case ActionKind::kOpenMore:
+      // The window's shortcut, or the right-click menu of a panel.
       action.route = static_cast<Route>(Draw(rng, 2));
-      action.control = action.route == Route::kMenu ? DrawMenuPlace(rng)
-                       : Draw(rng, 8) == 0          ? u"按钮5"_s
-                                           : ConditionBoxes()[static_cast<std::size_t>(Draw(
-                                                 rng, static_cast<int>(ConditionBoxes().size())))];
+      action.control = action.route == Route::kMenu ? DrawMenuPlace(rng) : DrawFocusPlace(rng);
       break;
+    case ActionKind::kChip: {
+      action.window = DrawMore(rng);
+      const Panel& panel =
+          action.window == WindowId::kLastThreeMore ? kLastThreePanel : kLastTwoPanel;
+      const ValueSetFamily& family = panel.value_sets[static_cast<std::size_t>(
+          Draw(rng, static_cast<int>(panel.value_sets.size())))];
+      action.control =
+          QString::fromUtf8(family.key.data(), static_cast<qsizetype>(family.key.size()));
+      // The row's 清 as often as one chip.
+      action.index = Draw(rng, static_cast<int>(family.values.size()) + 1) - 1;
+      break;
+    }
     case ActionKind::kMinimise:
     case ActionKind::kRestore:
     case ActionKind::kClose:
@@ -352,7 +375,8 @@ std::vector<Action> GenerateActions(std::uint64_t seed, std::size_t count) {
 QString WindowName(WindowId window) {
   constexpr std::array<const char16_t*, kWindowCount> kNames{
       u"主窗口",           u"后三交集工具",       u"后二交集工具",
-      u"后三后二交集工具", u"后三条件统计与容错", u"后二条件统计与容错"};
+      u"后三后二交集工具", u"后三条件统计与容错", u"后二条件统计与容错",
+      u"后三更多条件",     u"后二更多条件"};
   return QString::fromUtf16(kNames[static_cast<std::size_t>(window)]);
 }
 
@@ -385,6 +409,18 @@ std::string Describe(const Action& action) {
       words = action.route == Route::kMenu
                   ? u"条件统计与容错… from the right-click menu of "_s + action.control
                   : u"Ctrl+T with the focus in "_s + action.control;
+      break;
+    case ActionKind::kOpenMore:
+      words = action.route == Route::kMenu
+                  ? u"更多条件 from the right-click menu of "_s + action.control
+                  : u"Ctrl+M with the focus in "_s + action.control;
+      break;
+    case ActionKind::kChip:
+      words = (action.index < 0
+                   ? u"click 清 of the row "_s + action.control
+                   : QStringLiteral("click the chip of value #%1 in the row ").arg(action.index) +
+                         action.control) +
+              u" of "_s + WindowName(action.window);
       break;
     case ActionKind::kMinimise:
       words = u"minimise "_s + WindowName(action.window);

@@ -20,8 +20,10 @@ enum class WindowId {
   kThreeTwoTool,         // 后三后二交集工具, opened by 按钮7
   kLastThreeStatistics,  // 后三条件统计与容错, Ctrl+T in the last-three panel
   kLastTwoStatistics,    // 后二条件统计与容错
+  kLastThreeMore,        // 后三更多条件, Ctrl+M in the last-three panel
+  kLastTwoMore,          // 后二更多条件
 };
-inline constexpr int kWindowCount = 6;
+inline constexpr int kWindowCount = 8;
 
 // Where the keys go before typing or pasting: the end, the start, or in
 // place of the whole text.
@@ -40,6 +42,9 @@ enum class ActionKind {
   kUndo,            // Ctrl+Z in a box
   kRedo,            // Ctrl+Y or Ctrl+Shift+Z (`index` 0 or 1) in a box
   kOpenStatistics,  // 条件统计与容错 of the panel of `control`, by `route` (Ctrl+T or menu)
+  kOpenMore,        // 更多条件 of the panel of `control`, by `route` (Ctrl+M or menu)
+  kChip,            // the chip of value `index` in the row `control` of a 更多条件
+                    // window; -1 the row's 清
   kMinimise,        // a tool or statistics window
   kRestore,
   kClose,
@@ -56,6 +61,7 @@ struct Action {
   ActionKind kind = ActionKind::kPause;
   WindowId window = WindowId::kMain;
   QString control;  // object name ("编辑框12", "按钮3") or, off the forms, accessible name
+                    // (or a 更多条件 row's key)
   Caret caret = Caret::kEnd;
   Route route = Route::kShortcut;
   QString keys;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -21,6 +22,9 @@
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/main_window.h"
+#include "app/windows/value_set_store.h"
+#include "filters/value_sets/value_set_family.h"
+#include "filters/value_sets/value_set_steps.h"
 #include "numbers/number_list.h"
 #include "tests/app/monkey/failure.h"
 #include "tests/app/monkey/paste_texts.h"
@@ -170,6 +174,12 @@ void Driver::Perform(const Action& action) {
     case ActionKind::kOpenStatistics:
       OpenStatistics(action);
       break;
+    case ActionKind::kOpenMore:
+      OpenMoreConditions(action);
+      break;
+    case ActionKind::kChip:
+      ClickChip(action);
+      break;
     case ActionKind::kMinimise:
     case ActionKind::kRestore:
     case ActionKind::kClose:
@@ -280,6 +290,12 @@ void Driver::Click(const Action& action) {
   ++tally_["clicked a button"];
   if (action.window == WindowId::kMain) {
     ClickMainButton(action.control, button);
+  } else if (IsMoreConditions(action.window)) {
+    // 全部清空 empties the panel's value sets and no others.
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (const ValueSetFamily& family : kPanels[PanelOfMoreConditions(action.window)]->value_sets) {
+      model_.value_sets.erase(family.box);
+    }
   } else if (IsStatistics(action.window)) {
     // 复制 puts the tolerant result on the clipboard.
     due_.clipboard = QString::fromStdString(EngineReading(
@@ -298,8 +314,13 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
     test_support::MapBoxes boxes;
     ConditionTexts texts;
     for (const PipelineStep& step : panel.steps) {
-      // The value sets (更多条件) have no box the driver types into: empty.
-      if (step.kind == BoxKind::kValueSet) continue;
+      // The value sets (更多条件) are read where the main window keeps them.
+      if (step.kind == BoxKind::kValueSet) {
+        const std::string read = main_->ValueSets()->Text(step.box);
+        boxes.texts[step.box] = read;
+        if (!read.empty()) texts.emplace(step.key, read);
+        continue;
+      }
       const BoxModel& box = main.boxes.at(BoxName(step.box));
       const std::string read =
           EngineReading(box.behaviour, HeldText(Control(WindowId::kMain, BoxName(step.box))));
@@ -321,7 +342,11 @@ void Driver::ClickMainButton(const QString& name, QWidget* button) {
       if (step.kind != BoxKind::kValueSet) main.boxes.at(BoxName(step.box)).tip.clear();
     }
     for (const ConditionCounts& counts : statistics.conditions) {
-      main.boxes.at(BoxName(FindStep(panel, counts.key)->box)).tip = ExpectedCountsTip(counts);
+      // A value set has no box to show its counts in.
+      const PipelineStep& step = *FindStep(panel, counts.key);
+      if (step.kind != BoxKind::kValueSet) {
+        main.boxes.at(BoxName(step.box)).tip = ExpectedCountsTip(counts);
+      }
     }
     return;
   }
@@ -431,10 +456,79 @@ void Driver::UndoOrRedo(const Action& action) {
   model.undo_to.reset();
 }
 
+std::size_t Driver::PanelOfPlace(const QString& name) const {
+  const QWidget* place = main_->findChild<QWidget*>(name);
+  const QWidget* last_two = main_->findChild<QWidget*>(u"分组框2"_s);
+  return place == last_two || last_two->isAncestorOf(place) ? 1 : 0;
+}
+
+void Driver::OpenMoreConditions(const Action& action) {
+  QWidget* place = Control(WindowId::kMain, action.control);
+  const std::size_t panel = PanelOfPlace(action.control);
+  ++tally_["opened 更多条件"];
+  if (action.route == Route::kMenu) {
+    QMenu* menu = RightClick(action.control);
+    QAction* entry = nullptr;
+    for (QAction* shown : menu->actions()) {
+      if (shown->text().startsWith(u"更多条件"_s)) entry = shown;
+    }
+    if (entry == nullptr) {
+      menu->close();
+      Fail("menu", u"the right-click menu has no 更多条件"_s);
+    }
+    Choose(menu, entry);
+  } else {
+    Activate(main_.get());
+    place->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(place, Qt::Key_M, Qt::ControlModifier);
+  }
+  WindowModel& window = model_.Window(MoreConditionsWindowOf(panel));
+  if (window.open) {
+    window.minimised = false;
+    return;
+  }
+  model_.Open(MoreConditionsWindowOf(panel));
+  // The new window takes the focus a moment later, as the user sees it do
+  // before going back to the main window.
+  Activate(Window(MoreConditionsWindowOf(panel)));
+}
+
+void Driver::ClickChip(const Action& action) {
+  QWidget* window = Reachable(action.window);
+  if (window == nullptr) return;
+  const Panel& panel = *kPanels[PanelOfMoreConditions(action.window)];
+  const ValueSetFamily& family =
+      *FindValueSetFamily(FindStep(panel, action.control.toStdString())->box);
+  std::string& text = model_.value_sets[family.box];
+  QWidget* button = nullptr;
+  if (action.index < 0) {
+    button = ByAccessibleName(window, u"清空"_s + action.control);
+    text.clear();
+  } else {
+    const auto value = static_cast<std::size_t>(action.index);
+    const QString prefix = action.control + u' ' +
+                           QString::fromUtf8(family.values[value].data(),
+                                             static_cast<qsizetype>(family.values[value].size())) +
+                           u"："_s;
+    for (QPushButton* chip : window->findChildren<QPushButton*>()) {
+      if (chip->isCheckable() && chip->accessibleName().startsWith(prefix)) button = chip;
+    }
+    std::vector<bool> listed = ListedValues(family, text);
+    listed[value] = !listed[value];
+    text = ValueSetText(family, listed);
+  }
+  if (button == nullptr) {
+    Fail("chip", u"the row "_s + action.control + u" of "_s + WindowName(action.window) +
+                     u" has no such button"_s);
+  }
+  if (text.empty()) model_.value_sets.erase(family.box);
+  ++tally_["clicked a chip or 清 of 更多条件"];
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void Driver::OpenStatistics(const Action& action) {
   QWidget* place = Control(WindowId::kMain, action.control);
-  const QWidget* last_two = main_->findChild<QWidget*>(u"分组框2"_s);
-  const std::size_t panel = place == last_two || last_two->isAncestorOf(place) ? 1 : 0;
+  const std::size_t panel = PanelOfPlace(action.control);
   if (action.route == Route::kMenu) {
     QMenu* menu = RightClick(action.control);
     ChooseNamed(menu, u"条件统计与容错…"_s);
@@ -539,7 +633,11 @@ std::array<ConditionTexts, 2> Driver::ModelTexts() const {
   const WindowModel& main = model_.windows[static_cast<std::size_t>(WindowId::kMain)];
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     for (const PipelineStep& step : kPanels[panel]->steps) {
-      if (step.kind == BoxKind::kValueSet) continue;
+      if (step.kind == BoxKind::kValueSet) {
+        const auto held = model_.value_sets.find(step.box);
+        if (held != model_.value_sets.end()) texts[panel].emplace(step.key, held->second);
+        continue;
+      }
       const BoxModel& box = main.boxes.at(BoxName(step.box));
       std::string read = EngineReading(box.behaviour, box.text);
       if (!read.empty()) texts[panel].emplace(step.key, std::move(read));
@@ -659,9 +757,17 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     if (!holds[panel]) continue;
     for (const PipelineStep& step : kPanels[panel]->steps) {
-      if (step.kind == BoxKind::kValueSet) continue;
-      BoxModel& box = main.boxes.at(BoxName(step.box));
       const auto text = scheme.texts[panel].find(step.key);
+      if (step.kind == BoxKind::kValueSet) {
+        // Kept as the file has it; the window shows it canonical.
+        if (text == scheme.texts[panel].end()) {
+          model_.value_sets.erase(step.box);
+        } else {
+          model_.value_sets[step.box] = text->second;
+        }
+        continue;
+      }
+      BoxModel& box = main.boxes.at(BoxName(step.box));
       const std::string wanted = text == scheme.texts[panel].end() ? std::string() : text->second;
       // A box that reads as the scheme says is left as it is.
       if (EngineReading(box.behaviour, box.text) == wanted) continue;
@@ -740,7 +846,7 @@ QWidget* Driver::Reachable(WindowId window) const {
 QWidget* Driver::Control(WindowId window, const QString& name) const {
   QWidget* widget = Reachable(window);
   if (widget == nullptr) return nullptr;
-  if (IsStatistics(window)) return ByAccessibleName(widget, name);
+  if (IsStatistics(window) || IsMoreConditions(window)) return ByAccessibleName(widget, name);
   return widget->findChild<QWidget*>(name);
 }
 
@@ -748,7 +854,9 @@ void Driver::Activate(QWidget* window) {
   if (QApplication::activeWindow() == window) return;
   window->raise();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window, 5000)) {
+  // Not qWaitForWindowActive: a window counts as active there while a child
+  // window of its own (更多条件) is, and its shortcuts would not fire.
+  if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000)) {
     Fail("activate", window->windowTitle() + u" did not become the active window"_s);
   }
 }

@@ -77,6 +77,8 @@ class Driver {
   void Click(const Action& action);
   void UndoOrRedo(const Action& action);
   void OpenStatistics(const Action& action);
+  void OpenMoreConditions(const Action& action);
+  void ClickChip(const Action& action);
   void MinimiseRestoreOrClose(const Action& action);
   void Tick(const Action& action);
   void Bound(const Action& action);
@@ -111,6 +113,12 @@ class Driver {
   void CheckWindows();
   void CheckBoxes(WindowId window, QWidget* widget);
   void CheckStatistics(WindowId window, QWidget* widget);
+  // The main window's value sets and its 更多条件 entry against the model.
+  void CheckValueSets();
+  void CheckMoreConditions(WindowId window, QWidget* widget);
+  // The panel of the main window's control `name`: 0 unless it is in the
+  // last-two panel.
+  [[nodiscard]] std::size_t PanelOfPlace(const QString& name) const;
   void CheckDue();
 
   const SchemeFolder& schemes_;
@@ -129,6 +137,8 @@ class Driver {
   // Per statistics window: what was last checked, so an unchanged window is
   // not worked out again.
   std::array<std::size_t, 2> statistics_checked_{};
+  // The same per 更多条件 window.
+  std::array<std::size_t, 2> more_conditions_checked_{};
   std::map<std::string, std::size_t> tally_;
 };
 

@@ -4,19 +4,25 @@
 #include "tests/app/monkey/driver.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <string_view>
 #include <vector>
 
 #include "analysis/tolerance_histogram.h"
+#include "analysis/what_if_counts.h"
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/main_window.h"
+#include "app/windows/more_conditions_summary.h"
+#include "app/windows/value_set_store.h"
+#include "filters/value_sets/value_set_family.h"
 #include "tests/app/monkey/failure.h"
 #include "tests/app/monkey/report_texts.h"
 #include "tests/app/monkey/window_reading.h"
@@ -92,8 +98,120 @@ void Driver::CheckWindows() {
            WindowName(window) + (model.minimised ? u" is not minimised"_s : u" is minimised"_s));
     }
     CheckBoxes(window, widget);
+    if (window == WindowId::kMain) CheckValueSets();
     if (IsStatistics(window)) CheckStatistics(window, widget);
+    if (IsMoreConditions(window)) CheckMoreConditions(window, widget);
   }
+}
+
+void Driver::CheckValueSets() {
+  for (const Panel* panel : kPanels) {
+    for (const ValueSetFamily& family : panel->value_sets) {
+      const auto modelled = model_.value_sets.find(family.box);
+      const std::string due =
+          modelled == model_.value_sets.end() ? std::string() : modelled->second;
+      const std::string held = main_->ValueSets()->Text(family.box);
+      if (held != due) {
+        const QString key =
+            QString::fromUtf8(family.key.data(), static_cast<qsizetype>(family.key.size()));
+        Fail("value set " + std::string(family.key),
+             key + u" of "_s +
+                 QString::fromUtf8(panel->name.data(), static_cast<qsizetype>(panel->name.size())) +
+                 u": "_s + Difference(QString::fromStdString(due), QString::fromStdString(held)));
+      }
+    }
+  }
+  // The main window tells what is filled beyond its form.
+  std::array<ConditionTexts, 2> filled;
+  for (const auto& [box, text] : model_.value_sets) {
+    for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
+      for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
+        if (family.box == box) filled[panel].emplace(family.key, text);
+      }
+    }
+  }
+  const QString entry = main_->findChild<QAction*>(u"更多条件"_s)->text();
+  if (entry != gui::MoreConditionsEntry(filled)) {
+    Fail("更多条件 entry",
+         u"the entry reads "_s + Difference(gui::MoreConditionsEntry(filled), entry));
+  }
+}
+
+void Driver::CheckMoreConditions(WindowId window, QWidget* widget) {
+  const std::size_t panel_index = PanelOfMoreConditions(window);
+  const Panel& panel = *kPanels[panel_index];
+  const std::string name = WindowName(window).toStdString();
+  const ConditionTexts texts = ModelTexts()[panel_index];
+  // The chips and texts follow the value sets at once.
+  std::map<QString, QPushButton*> chips;
+  for (QPushButton* chip : widget->findChildren<QPushButton*>()) {
+    if (chip->isCheckable()) chips.emplace(chip->accessibleName().section(u"："_s, 0, 0), chip);
+  }
+  for (const ValueSetFamily& family : panel.value_sets) {
+    const auto text = texts.find(family.key);
+    const std::string_view held = text == texts.end() ? std::string_view() : text->second;
+    const std::vector<bool> listed = ListedValues(family, held);
+    const QString key =
+        QString::fromUtf8(family.key.data(), static_cast<qsizetype>(family.key.size()));
+    for (std::size_t value = 0; value < family.values.size(); ++value) {
+      const QString chip_name =
+          key + u' ' +
+          QString::fromUtf8(family.values[value].data(),
+                            static_cast<qsizetype>(family.values[value].size()));
+      const auto chip = chips.find(chip_name);
+      if (chip == chips.end() || chip->second->isChecked() != listed[value]) {
+        Fail("chips of " + name,
+             chip_name +
+                 (chip == chips.end() ? u" has no chip"_s
+                  : listed[value]     ? u" is off"_s
+                                      : u" is on"_s) +
+                 u" in "_s + WindowName(window) + u" with the text "_s +
+                 Shown(QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()))));
+      }
+    }
+    const QString canonical = QString::fromStdString(ValueSetText(family, listed));
+    const QString shown =
+        qobject_cast<QLineEdit*>(ByAccessibleName(widget, key + u"保留的值"_s))->text();
+    if (shown != canonical) {
+      Fail("text of " + name,
+           key + u" of "_s + WindowName(window) + u": "_s + Difference(canonical, shown));
+    }
+  }
+  // The counts follow the panel's boxes after a pause in typing.
+  if (!Followed(widget)) return;
+  std::size_t state = 0;
+  for (const auto& [key, text] : texts)
+    state = state * 31 + std::hash<std::string>{}(key + '\0' + text);
+  if (state == more_conditions_checked_[panel_index]) return;
+  const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
+  const FailMasks masks = BuildFailMasks(panel.width, filled);
+  for (const ValueSetCounts& counts : WhatIfCounts(panel, masks, filled)) {
+    const QString key = QString::fromUtf8(counts.family->key.data(),
+                                          static_cast<qsizetype>(counts.family->key.size()));
+    for (std::size_t value = 0; value < counts.counts.size(); ++value) {
+      const QString shown_value =
+          QString::fromUtf8(counts.family->values[value].data(),
+                            static_cast<qsizetype>(counts.family->values[value].size()));
+      const QString due = shown_value + u'\n' + QString::number(counts.counts[value]);
+      const QString shown = chips.at(key + u' ' + shown_value)->text();
+      if (shown != due) {
+        Fail("what-if counts of " + name, key + u' ' + shown_value + u" in "_s +
+                                              WindowName(window) + u": "_s +
+                                              Difference(due, shown));
+      }
+    }
+  }
+  const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
+  const QString total =
+      qobject_cast<QLabel*>(
+          ByAccessibleName(widget, (panel.width == 3 ? u"后三"_s : u"后二"_s) + u"缩水的注数"_s))
+          ->text();
+  if (total != QStringLiteral("计%1注").arg(kept)) {
+    Fail("count of " + name,
+         u"the count at the top: "_s + Difference(QStringLiteral("计%1注").arg(kept), total));
+  }
+  more_conditions_checked_[panel_index] = state;
+  ++tally_["更多条件 windows checked against the engine"];
 }
 
 void Driver::CheckBoxes(WindowId window, QWidget* widget) {

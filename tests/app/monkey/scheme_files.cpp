@@ -14,6 +14,8 @@ constexpr KeyText kBothLastThree[] = {
 constexpr KeyText kBothLastTwo[] = {{"保留胆码", "5"}, {"删除组选单式", "05\r\n"}};
 constexpr const char* kBothTicked[] = {"定胆码", "胆组①"};
 constexpr KeyText kLastTwoOnly[] = {{"删除胆码", "3"}, {"保留直选单式", "01 02\r\n03 15"}};
+constexpr KeyText kValueSetsLastThree[] = {{"定胆码", "0"}, {"形态", "组六"}, {"和值", "15,10-12"}};
+constexpr KeyText kValueSetsLastTwo[] = {{"形态", "对子"}};
 
 constexpr std::array kGoodSchemes{
     GoodScheme{"两栏.numshrink.json",
@@ -31,6 +33,17 @@ constexpr std::array kGoodSchemes{
                {},
                true,
                kLastTwoOnly,
+               {},
+               0,
+               0},
+    GoodScheme{"更多条件.numshrink.json",
+               R"({"format": "numshrink-scheme", "version": 1,
+ "last_three": {"定胆码": "0", "形态": "组六", "和值": "15,10-12"},
+ "last_two": {"形态": "对子"}})"sv,
+               true,
+               kValueSetsLastThree,
+               true,
+               kValueSetsLastTwo,
                {},
                0,
                0},
@@ -57,6 +70,8 @@ constexpr std::array kRefusedFiles{
     RefusedFile{
         "不是UTF8.json",
         "{\"format\": \"numshrink-scheme\", \"version\": 1, \"last_two\": {\"保留胆码\": \"\xff\"}}"sv},
+    RefusedFile{"和值.json",
+                R"({"format": "numshrink-scheme", "version": 1, "last_three": {"和值": "28"}})"sv},
     RefusedFile{"两次.json", R"({"format": "numshrink-scheme", "version": 1,
  "last_two": {"保留胆码": "1", "保留胆码": "2"}})"sv},
 };

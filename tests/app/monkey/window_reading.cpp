@@ -7,13 +7,16 @@
 #include <QWidget>
 
 #include "app/windows/condition_table_model.h"
+#include "app/windows/form_boxes.h"
 #include "app/windows/intersect_windows.h"
+#include "app/windows/more_conditions_window.h"
+#include "app/windows/panel_follower.h"
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
 
 namespace shrink::monkey {
 
-QString BoxName(int box) { return QStringLiteral("编辑框%1").arg(box); }
+QString BoxName(int box) { return QString::fromUtf8(gui::BoxObjectName(box)); }
 
 bool IsWindowOf(QWidget* widget, WindowId window, const QWidget* main) {
   switch (window) {
@@ -29,12 +32,18 @@ bool IsWindowOf(QWidget* widget, WindowId window, const QWidget* main) {
     case WindowId::kLastTwoStatistics:
       return qobject_cast<gui::StatisticsWindow*>(widget) != nullptr &&
              widget->windowTitle() == WindowName(window);
+    case WindowId::kLastThreeMore:
+    case WindowId::kLastTwoMore:
+      return qobject_cast<gui::MoreConditionsWindow*>(widget) != nullptr &&
+             widget->windowTitle() == WindowName(window);
   }
   return false;
 }
 
 bool Followed(const QWidget* window) {
-  for (const QTimer* timer : window->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+  const auto* follower =
+      window->findChild<gui::PanelFollower*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QTimer* timer : follower->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
     if (timer->isActive()) return false;
   }
   return true;
@@ -42,6 +51,10 @@ bool Followed(const QWidget* window) {
 
 bool IsStatistics(WindowId window) {
   return window == WindowId::kLastThreeStatistics || window == WindowId::kLastTwoStatistics;
+}
+
+bool IsMoreConditions(WindowId window) {
+  return window == WindowId::kLastThreeMore || window == WindowId::kLastTwoMore;
 }
 
 QWidget* ByAccessibleName(const QWidget* window, const QString& name) {

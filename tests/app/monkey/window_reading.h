@@ -18,6 +18,7 @@ namespace shrink::monkey {
 // Whether the top-level `widget` is `window`; `main` is the main window.
 [[nodiscard]] bool IsWindowOf(QWidget* widget, WindowId window, const QWidget* main);
 [[nodiscard]] bool IsStatistics(WindowId window);
+[[nodiscard]] bool IsMoreConditions(WindowId window);
 
 // The control of `window` a screen reader calls `name` (the statistics
 // windows' controls are found so).
@@ -29,8 +30,8 @@ namespace shrink::monkey {
 // The tolerance a statistics window shows: its ticked rows in order, min and max.
 [[nodiscard]] ToleranceSettings ShownTolerance(const QWidget* window);
 
-// Whether a statistics window shows the boxes as they are: it follows them
-// on a timer of its own, a pause after the last change.
+// Whether a statistics or 更多条件 window shows the boxes as they are: it
+// follows them on a timer, a pause after the last change.
 [[nodiscard]] bool Followed(const QWidget* window);
 
 }  // namespace shrink::monkey

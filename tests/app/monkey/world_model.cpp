@@ -108,6 +108,10 @@ void WorldModel::Open(WindowId window) {
       model.boxes.emplace(QStringLiteral("查号"), std::move(check));
       break;
     }
+    case WindowId::kLastThreeMore:
+    case WindowId::kLastTwoMore:
+      // Its chips show the main window's value sets: checked against those.
+      break;
   }
 }
 
@@ -125,4 +129,11 @@ std::size_t PanelOfStatistics(WindowId window) {
   return window == WindowId::kLastThreeStatistics ? 0 : 1;
 }
 
+WindowId MoreConditionsWindowOf(std::size_t panel) {
+  return panel == 0 ? WindowId::kLastThreeMore : WindowId::kLastTwoMore;
+}
+
+std::size_t PanelOfMoreConditions(WindowId window) {
+  return window == WindowId::kLastThreeMore ? 0 : 1;
+}
 }  // namespace shrink::monkey

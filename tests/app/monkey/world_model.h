@@ -71,6 +71,9 @@ struct WorldModel {
   // 最近方案, newest first, as absolute paths.
   QStringList recent;
   std::array<std::optional<SavedScheme>, kSchemeSlots> saved_schemes;
+  // The main window's value sets (更多条件) by box, as the chips or a scheme
+  // left them; an absent box is empty.
+  std::map<int, std::string> value_sets;
 
   [[nodiscard]] WindowModel& Window(WindowId window) {
     return windows[static_cast<std::size_t>(window)];
@@ -84,5 +87,8 @@ struct WorldModel {
 // The statistics window of panel `panel` (an index of kPanels), and back.
 [[nodiscard]] WindowId StatisticsWindowOf(std::size_t panel);
 [[nodiscard]] std::size_t PanelOfStatistics(WindowId window);
+// The 更多条件 window of panel `panel`, and back.
+[[nodiscard]] WindowId MoreConditionsWindowOf(std::size_t panel);
+[[nodiscard]] std::size_t PanelOfMoreConditions(WindowId window);
 
 }  // namespace shrink::monkey

@@ -1,0 +1,207 @@
+#include "app/windows/more_conditions_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QString>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "analysis/what_if_counts.h"
+#include "app/toolkit/control_text.h"
+#include "app/toolkit/program_icon.h"
+#include "app/toolkit/themed_look.h"
+#include "app/windows/panel_follower.h"
+#include "app/windows/value_set_store.h"
+#include "filters/value_sets/value_set_family.h"
+
+namespace shrink::gui {
+namespace {
+
+// 和值 (28 values) and 012路定位 (27) take two lines; every other family one.
+constexpr int kChipsPerLine = 14;
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// The themed buttons have no padding of their own: the window sizes them,
+// once the themed look has set the font.
+QPushButton* MakeButton(const QString& text, const QString& accessible_name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAccessibleName(accessible_name);
+  const int em = button->fontMetrics().height();
+  button->setMinimumSize(button->sizeHint() + QSize(em, em / 2));
+  return button;
+}
+
+}  // namespace
+
+MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* form,
+                                           QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      panel_(panel),
+      store_(FindValueSetStore(form)),
+      follower_(new PanelFollower(panel, form, this)),
+      total_(MakeLabel(QString(), this)) {
+  if (store_ == nullptr) qFatal("更多条件: the form holds no value-set store");
+  EnableThemedLook();
+  clear_all_ = MakeButton(QStringLiteral("全部清空"), QStringLiteral("全部清空更多条件"), this);
+  const QString name = panel.width == 3 ? QStringLiteral("后三") : QStringLiteral("后二");
+  setWindowTitle(name + QStringLiteral("更多条件"));
+  setWindowIcon(ProgramIcon());
+  const int em = fontMetrics().height();
+  const int line_height = fontMetrics().lineSpacing();
+
+  QLabel* hint = MakeLabel(
+      QStringLiteral("点选要保留的值；每个值下的数是只保留它时%1缩水的注数。").arg(name), this);
+  total_->setAccessibleName(name + QStringLiteral("缩水的注数"));
+  auto* head = new QHBoxLayout();
+  head->addWidget(hint, 1);
+  head->addWidget(total_);
+  head->addSpacing(em);
+  head->addWidget(clear_all_);
+
+  auto* table = new QWidget(this);
+  auto* grid = new QGridLayout(table);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(em / 2);
+  // Sixteen rows fit a 768-pixel screen only close together.
+  grid->setVerticalSpacing(2);
+  grid->setColumnStretch(2, 1);
+  for (const shrink::ValueSetFamily& family : panel.value_sets) {
+    const int line = static_cast<int>(rows_.size());
+    const QString key = FromView(family.key);
+    QLabel* caption = MakeLabel(key, table);
+    grid->addWidget(caption, line, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    Row row{&family, {}, new QLineEdit(table)};
+    auto* chips = new QGridLayout();
+    chips->setSpacing(2);
+    for (std::size_t value = 0; value < family.values.size(); ++value) {
+      auto* chip = new QPushButton(table);
+      chip->setCheckable(true);
+      chip->setMinimumSize(3 * em + em / 4, 2 * line_height + 2);
+      const int at = static_cast<int>(value);
+      chips->addWidget(chip, at / kChipsPerLine, at % kChipsPerLine);
+      connect(chip, &QPushButton::clicked, this, [this, line] { ChipClicked(line); });
+      row.chips.push_back(chip);
+    }
+    grid->addLayout(chips, line, 1, Qt::AlignLeft);
+
+    // Selectable and copyable, never typed into: the chips are the way in.
+    row.text->setReadOnly(true);
+    row.text->setAccessibleName(key + QStringLiteral("保留的值"));
+    row.text->setMinimumWidth(8 * em);
+    caption->setBuddy(row.text);
+    grid->addWidget(row.text, line, 2);
+    QPushButton* clear = MakeButton(QStringLiteral("清"), QStringLiteral("清空") + key, table);
+    grid->addWidget(clear, line, 3);
+    connect(clear, &QPushButton::clicked, this, [this, line] { ClearRow(line); });
+    rows_.push_back(std::move(row));
+  }
+
+  grid->setRowStretch(grid->rowCount(), 1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(table);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(head);
+  layout->addWidget(scroll, 1);
+  // The whole table where the screen has room for it, a scroll bar where not.
+  const QMargins margins = layout->contentsMargins();
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  const QSize whole(table->sizeHint().width() + bar + margins.left() + margins.right(),
+                    head->sizeHint().height() + layout->spacing() + table->sizeHint().height() +
+                        margins.top() + margins.bottom());
+  resize(whole.boundedTo(screen()->availableGeometry().size() - QSize(em, 3 * em)));
+
+  connect(clear_all_, &QPushButton::clicked, this, &MoreConditionsWindow::ClearAll);
+  connect(store_, &ValueSetStore::textChanged, this, &MoreConditionsWindow::StoreChanged);
+  connect(follower_, &PanelFollower::followed, this, &MoreConditionsWindow::ShowCounts);
+
+  for (std::size_t row = 0; row < rows_.size(); ++row) ShowRow(row);
+  follower_->ReadChangedBoxes();
+  ShowCounts();
+}
+
+void MoreConditionsWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Nothing was read while the window was hidden.
+  follower_->Follow();
+}
+
+void MoreConditionsWindow::ChipClicked(std::size_t row) {
+  const Row& clicked = rows_[row];
+  std::vector<bool> listed;
+  for (const QPushButton* chip : clicked.chips) listed.push_back(chip->isChecked());
+  store_->SetText(clicked.family->box, ValueSetText(*clicked.family, listed));
+  // At once: the counts answer the click, not a pause in typing.
+  follower_->Follow();
+}
+
+void MoreConditionsWindow::ClearRow(std::size_t row) {
+  store_->SetText(rows_[row].family->box, {});
+  follower_->Follow();
+}
+
+void MoreConditionsWindow::ClearAll() {
+  for (const Row& row : rows_) store_->SetText(row.family->box, {});
+  follower_->Follow();
+}
+
+void MoreConditionsWindow::ShowRow(std::size_t row) {
+  const Row& shown = rows_[row];
+  const std::string text = store_->Text(shown.family->box);
+  const std::vector<bool> listed = ListedValues(*shown.family, text);
+  for (std::size_t value = 0; value < shown.chips.size(); ++value) {
+    shown.chips[value]->setChecked(listed[value]);
+  }
+  const QString canonical = QString::fromStdString(ValueSetText(*shown.family, listed));
+  // Rewriting the same text would lose the user's selection in the box.
+  if (shown.text->text() != canonical) shown.text->setText(canonical);
+}
+
+void MoreConditionsWindow::StoreChanged(int box) {
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (rows_[row].family->box == box) ShowRow(row);
+  }
+}
+
+void MoreConditionsWindow::ShowCounts() {
+  const ConditionVerdicts& verdicts = follower_->Verdicts();
+  const std::vector<shrink::ValueSetCounts> counts =
+      shrink::WhatIfCounts(panel_, verdicts.Masks(), verdicts.Filled());
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const Row& shown = rows_[row];
+    const QString key = FromView(shown.family->key);
+    for (std::size_t value = 0; value < shown.chips.size(); ++value) {
+      const QString name = FromView(shown.family->values[value]);
+      const qulonglong count = counts[row].counts[value];
+      QPushButton* chip = shown.chips[value];
+      const QString text = QStringLiteral("%1\n%2").arg(name).arg(count);
+      if (chip->text() == text) continue;
+      chip->setText(text);
+      chip->setAccessibleName(QStringLiteral("%1 %2：%3注").arg(key, name).arg(count));
+    }
+  }
+  const auto kept = std::count(verdicts.Masks().masks.begin(), verdicts.Masks().masks.end(), 0);
+  SetControlText(total_, QStringLiteral("计%1注").arg(kept).toStdString());
+  // The name replaces the text for a screen reader; the description gives the figure.
+  total_->setAccessibleDescription(total_->text());
+}
+
+}  // namespace shrink::gui

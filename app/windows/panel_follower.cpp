@@ -1,0 +1,94 @@
+#include "app/windows/panel_follower.h"
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextDocument>
+#include <QTimer>
+#include <string>
+#include <utility>
+
+#include "app/toolkit/control_text.h"
+#include "app/toolkit/form_builder.h"
+#include "app/windows/form_boxes.h"
+#include "app/windows/value_set_store.h"
+
+namespace shrink::gui {
+namespace {
+
+// Long enough that a typed word is one change, short enough to feel live.
+constexpr int kFollowDelayMs = 200;
+
+}  // namespace
+
+PanelFollower::PanelFollower(const shrink::Panel& panel, QWidget* form, QWidget* window)
+    : QObject(window),
+      panel_(panel),
+      form_(form),
+      store_(FindValueSetStore(form)),
+      window_(window),
+      changed_(panel.steps.size(), true),
+      verdicts_(panel),
+      pause_(new QTimer(this)) {
+  pause_->setSingleShot(true);
+  pause_->setInterval(kFollowDelayMs);
+  connect(pause_, &QTimer::timeout, this, &PanelFollower::Follow);
+  for (std::size_t step = 0; step < panel.steps.size(); ++step) {
+    const auto changed = [this, step] { BoxChanged(step); };
+    if (panel.steps[step].kind == BoxKind::kValueSet) {
+      boxes_.push_back(nullptr);
+      continue;
+    }
+    const QByteArray name = BoxObjectName(panel.steps[step].box);
+    if (auto* line = form->findChild<QLineEdit*>(QString::fromUtf8(name))) {
+      connect(line, &QLineEdit::textChanged, this, changed);
+      boxes_.push_back(line);
+    } else {
+      auto* lines = FormControl<QPlainTextEdit>(form, name.constData());
+      connect(lines, &QPlainTextEdit::textChanged, this, changed);
+      boxes_.push_back(lines);
+    }
+  }
+  if (store_ != nullptr) {
+    connect(store_, &ValueSetStore::textChanged, this, [this](int box) {
+      for (std::size_t step = 0; step < panel_.steps.size(); ++step) {
+        if (panel_.steps[step].box == box) BoxChanged(step);
+      }
+    });
+  }
+}
+
+void PanelFollower::Follow() {
+  if (ReadChangedBoxes()) emit followed();
+}
+
+bool PanelFollower::ReadChangedBoxes() {
+  if (form_ == nullptr) return false;
+  std::vector<StepText> texts;
+  for (std::size_t step = 0; step < boxes_.size(); ++step) {
+    if (!changed_[step]) continue;
+    changed_[step] = false;
+    if (boxes_[step] != nullptr) {
+      texts.push_back({step, ControlText(boxes_[step])});
+    } else if (store_ != nullptr) {
+      texts.push_back({step, store_->Text(panel_.steps[step].box)});
+    }
+  }
+  return verdicts_.Update(std::move(texts));
+}
+
+bool PanelFollower::IsEmptyBox(std::size_t step) const {
+  const QWidget* box = boxes_[step];
+  if (box == nullptr) return store_ == nullptr || store_->Text(panel_.steps[step].box).empty();
+  if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().isEmpty();
+  return static_cast<const QPlainTextEdit*>(box)->document()->isEmpty();
+}
+
+void PanelFollower::BoxChanged(std::size_t step) {
+  changed_[step] = true;
+  emit boxChanged(step);
+  if (window_->isVisible()) pause_->start();
+}
+
+}  // namespace shrink::gui
