@@ -33,7 +33,6 @@
 #include "app/windows/form_boxes.h"
 #include "app/windows/help_windows.h"
 #include "app/windows/intersect_windows.h"
-#include "app/windows/main_window_form.h"
 #include "app/windows/panel_texts.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
@@ -41,6 +40,7 @@
 #include "app/windows/tolerance_fit.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "forms/main_window_form.h"
 #include "schemes/scheme.h"
 
 namespace shrink::gui {
@@ -136,7 +136,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   layout->setMenuBar(bar);
   layout->addWidget(form);
   WindowFrame frame = kMainWindowFrame;
-  frame.outer_size += QSize(0, bar_height);
+  frame.outer_size.height += bar_height;
   SetUpFixedWindow(this, frame);
   for (const char* result : {"编辑框46", "编辑框33"}) {
     FormControl(this, result)->setToolTip(kResultBoxTip);
