@@ -13,6 +13,8 @@
 #include "analysis/condition_analysis.h"
 #include "filters/box_limits.h"
 #include "filters/panels.h"
+#include "filters/three/last_three_run.h"
+#include "filters/two/last_two_run.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
 #include "forms/three_two_tool_form.h"
@@ -135,6 +137,17 @@ val FormDescription(const forms::WindowFrame& frame, std::span<const forms::Cont
 // The panels, with each step's box, key and kind, in run order.
 val Panels() {
   return ArrayOf(kPanels, [](const Panel* panel) { return PanelDescription(*panel); });
+}
+
+// The boxes each panel's "清空" (last three) or "全部清空" (last two) empties.
+val ClearedBoxes() {
+  const auto numbers = [](const auto& boxes) {
+    return ArrayOf(boxes, [](int box) { return val(box); });
+  };
+  val cleared = val::object();
+  cleared.set(std::string(kLastThreePanel.name), numbers(kLastThreeClearedBoxes));
+  cleared.set(std::string(kLastTwoPanel.name), numbers(kLastTwoClearedBoxes));
+  return cleared;
 }
 
 // The four windows' forms, by the page's name for each.
@@ -310,6 +323,7 @@ val WriteScheme(const val& scheme) {
 
 EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("panels", &Panels);
+  emscripten::function("clearedBoxes", &ClearedBoxes);
   emscripten::function("forms", &Forms);
   emscripten::function("boxLimits", &BoxLimits);
   emscripten::function("boxRefusal", &Refusal);
