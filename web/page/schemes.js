@@ -27,6 +27,11 @@ export class Schemes {
     this.panels = panels;
     this.nameBox = document.querySelector('[data-scheme="name"]');
     this.picker = document.querySelector('[data-scheme="file"]');
+    // On narrow screens the scheme actions fold into a menu named 方案.
+    const toggle = document.querySelector('.scheme-toggle');
+    toggle.addEventListener('click', () => {
+      toggle.setAttribute('aria-expanded', String(toggle.getAttribute('aria-expanded') !== 'true'));
+    });
     document.querySelector('[data-scheme="open"]').addEventListener('click', () => this.picker.click());
     document.querySelector('[data-scheme="save"]').addEventListener('click', () => this.save());
     this.picker.addEventListener('change', () => {
