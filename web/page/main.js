@@ -23,6 +23,7 @@ async function start() {
   rescale();
   container.setAttribute('aria-busy', 'false');
   document.documentElement.dataset.ready = '';
+  performance.mark('numshrink-ready');
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
 }
 
