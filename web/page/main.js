@@ -4,6 +4,7 @@ import { EngineClient } from './engine_client.js';
 import { scaleToWidth } from './form_layout.js';
 import { MainWindow } from './main_window.js';
 import { Schemes } from './schemes.js';
+import { StatisticsPane } from './statistics_pane.js';
 import { ToolPanes } from './tool_panes.js';
 
 async function start() {
@@ -18,6 +19,8 @@ async function start() {
     openTool: (tool) => tools.show(tool),
   });
   new Schemes(engine, main);
+  const statistics = new StatisticsPane({ engine, main, panels });
+  document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());
   const rescale = () => scaleToWidth(container);
   addEventListener('resize', rescale);
   rescale();

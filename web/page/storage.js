@@ -42,5 +42,5 @@ export function keepBoxes(boxes, formId) {
 // Sets a box's text from the page's own code, keeping it in storage.
 export function writeBox(box, text) {
   box.value = text;
-  box.dispatchEvent(new Event('written'));
+  box.dispatchEvent(new Event('written', { bubbles: true }));
 }
