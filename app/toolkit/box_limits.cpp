@@ -5,9 +5,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <string>
 
 #include "app/toolkit/message_box.h"
+#include "filters/box_limits.h"
 
 namespace shrink::gui {
 namespace {
@@ -47,17 +47,10 @@ bool PasteFits(const QPlainTextEdit& box, const QString& pasted) {
   return characters <= kBoxCharacterLimit && lines <= kBoxLineLimit;
 }
 
-void TellPasteRefused(QWidget* box) {
-  const std::string text = "粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 " +
-                           std::to_string(kBoxCharacterLimit) + " 个字符、" +
-                           std::to_string(kBoxLineLimit) + " 行。";
-  ShowMessage(box->window(), "信息：", text);
-}
+void TellPasteRefused(QWidget* box) { ShowMessage(box->window(), "信息：", PasteRefusedMessage()); }
 
 void TellBoldGroupBoxFull(QWidget* box) {
-  const std::string text = "内容过长，超出的部分没有放入。\n每个胆组框最多容纳 " +
-                           std::to_string(kBoldGroupCharacterLimit) + " 个字符。";
-  ShowMessage(box->window(), "信息：", text);
+  ShowMessage(box->window(), "信息：", BoldGroupCutMessage());
 }
 
 }  // namespace shrink::gui

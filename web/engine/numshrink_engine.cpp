@@ -168,6 +168,8 @@ val BoxLimits() {
   limits.set("boldGroupCharacters", static_cast<double>(kBoldGroupCharacterLimit));
   limits.set("listCharacters", static_cast<double>(kListBoxCharacterLimit));
   limits.set("listLines", static_cast<double>(kListBoxLineLimit));
+  limits.set("pasteRefused", PasteRefusedMessage());
+  limits.set("boldGroupCut", BoldGroupCutMessage());
   return limits;
 }
 

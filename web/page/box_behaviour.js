@@ -8,14 +8,6 @@ import { showMessage, showStatus } from './messages.js';
 const kDigitKeys = /^[0-9-]*$/;
 const kEmptiedOnDoubleClick = new Set(['digitBox', 'boldGroupBox', 'listBox', 'inputBox']);
 
-function pasteRefusedText(limits) {
-  return `粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 ${limits.listCharacters} 个字符、${limits.listLines} 行。`;
-}
-
-function boldGroupFullText(limits) {
-  return `内容过长，超出的部分没有放入。\n每个胆组框最多容纳 ${limits.boldGroupCharacters} 个字符。`;
-}
-
 // Writes a text as if typed: the box's own undo keeps it, and listeners hear it.
 function replaceAsTyped(box, text) {
   box.focus();
@@ -50,7 +42,7 @@ async function copyResult(box) {
 }
 
 // Installs the behaviour of `box`'s kind; `engine` checks pastes against the
-// engine's limits.
+// engine's limits, and `limits` holds them with the engine's messages.
 export function installBoxBehaviour(box, engine, limits) {
   const kind = box.dataset.kind;
   if (kind === 'digitBox') {
@@ -68,7 +60,7 @@ export function installBoxBehaviour(box, engine, limits) {
       event.preventDefault();
       const room = limits.boldGroupCharacters - (box.value.length - (box.selectionEnd - box.selectionStart));
       if (room > 0) document.execCommand('insertText', false, pasted.slice(0, room));
-      showMessage(boldGroupFullText(limits));
+      showMessage(limits.boldGroupCut);
     });
   }
   if (box.tagName === 'TEXTAREA' && !box.readOnly) {
@@ -80,7 +72,7 @@ export function installBoxBehaviour(box, engine, limits) {
       const after = box.value.slice(0, start) + pasted + box.value.slice(end);
       const refusal = await engine.call('boxRefusal', 'list', asEngineReads(after));
       if (refusal) {
-        showMessage(pasteRefusedText(limits));
+        showMessage(limits.pasteRefused);
         return;
       }
       box.setRangeText(pasted, start, end, 'end');

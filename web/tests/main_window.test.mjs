@@ -76,3 +76,17 @@ test('a run overtaken by newer typing is not shown', kTimeout, async () => {
   assert.equal(await panel.getByRole('textbox', { name: '后三注数' }).inputValue(), '');
   assert.equal((await shrink(panel)).count, '计271注');
 });
+
+test('a bold-group box takes a long paste up to its limit and says so', kTimeout, async () => {
+  const page = await browser.newPage();
+  const box = lastThree(page).getByRole('textbox', { name: '胆组②' });
+  await box.focus();
+  await box.evaluate((element) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', '1'.repeat(40_000));
+    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  const message = page.getByRole('alertdialog', { name: '信息：' });
+  assert.equal(await message.locator('p').textContent(), '内容过长，超出的部分没有放入。\n每个胆组框最多容纳 32767 个字符。');
+  assert.equal((await box.inputValue()).length, 32_767);
+});
