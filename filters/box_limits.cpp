@@ -31,6 +31,16 @@ std::size_t BoxByteLimit(BoxKind kind) {
 }
 
 std::string_view BoxWords(BoxKind kind) { return kLimits[static_cast<std::size_t>(kind)].box; }
+std::string PasteRefusedMessage() {
+  return "粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 " +
+         std::to_string(kListBoxCharacterLimit) + " 个字符、" + std::to_string(kListBoxLineLimit) +
+         " 行。";
+}
+
+std::string BoldGroupCutMessage() {
+  return "内容过长，超出的部分没有放入。\n每个胆组框最多容纳 " +
+         std::to_string(kBoldGroupCharacterLimit) + " 个字符。";
+}
 
 std::string BoxRefusal(BoxKind kind, std::string_view text) {
   if (FirstInvalidUtf8(text) != std::string_view::npos) return "不是有效的 UTF-8 文本";

@@ -34,6 +34,13 @@ inline constexpr std::size_t kValueSetLineLimit = 1000;
 // What the user calls a box of `kind` in messages: "数字框", "胆组框", "号码框".
 [[nodiscard]] std::string_view BoxWords(BoxKind kind);
 
+// What the user is told when a paste would take a list box past its limits:
+// nothing of it was pasted, and what a box holds.
+[[nodiscard]] std::string PasteRefusedMessage();
+
+// What the user is told when a bold-group box took a paste only up to its limit.
+[[nodiscard]] std::string BoldGroupCutMessage();
+
 // Why a box of `kind` cannot hold `text` as it stands (too long, a line break
 // in a one-line box, not valid UTF-8), or the empty text when it can.
 [[nodiscard]] std::string BoxRefusal(BoxKind kind, std::string_view text);

@@ -1,4 +1,4 @@
-// What a double-click does to an edit box (form_table.h says which kinds),
+// What a double-click does to an edit box (forms/form_table.h says which kinds),
 // and the undoable rewrite a loaded scheme makes of a condition box.
 #pragma once
 

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
-#include <string>
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/message_box.h"
@@ -33,17 +32,10 @@ bool PasteFits(const QPlainTextEdit& box, const QString& pasted) {
   return characters <= kListBoxCharacterLimit && lines <= kListBoxLineLimit;
 }
 
-void TellPasteRefused(QWidget* box) {
-  const std::string text = "粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 " +
-                           std::to_string(kListBoxCharacterLimit) + " 个字符、" +
-                           std::to_string(kListBoxLineLimit) + " 行。";
-  ShowMessage(box->window(), "信息：", text);
-}
+void TellPasteRefused(QWidget* box) { ShowMessage(box->window(), "信息：", PasteRefusedMessage()); }
 
 void TellBoldGroupBoxFull(QWidget* box) {
-  const std::string text = "内容过长，超出的部分没有放入。\n每个胆组框最多容纳 " +
-                           std::to_string(kBoldGroupCharacterLimit) + " 个字符。";
-  ShowMessage(box->window(), "信息：", text);
+  ShowMessage(box->window(), "信息：", BoldGroupCutMessage());
 }
 
 }  // namespace shrink::gui

@@ -1,6 +1,6 @@
 // Turns a left-button double-click on an edit box into a call, without
 // subclassing the box. The form builder installs it for the kinds that react
-// to a double-click (form_table.h).
+// to a double-click (forms/form_table.h).
 #pragma once
 
 #include <QObject>

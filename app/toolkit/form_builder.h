@@ -1,4 +1,4 @@
-// Builds a form table (form_table.h) into widgets on a window.
+// Builds a form table (forms/form_table.h) into widgets on a window.
 #pragma once
 
 #include <QString>

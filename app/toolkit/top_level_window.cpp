@@ -58,8 +58,9 @@ void SetUpFixedWindow(QWidget* window, const WindowFrame& frame) {
   // The client area must hold every control, whatever the frame.
   const QRect controls = window->childrenRect();
   const QSize client_minimum(controls.x() + controls.width(), controls.y() + controls.height());
-  window->setFixedSize(frame.outer_size.expandedTo(client_minimum));
-  window->installEventFilter(new FrameFitter(window, frame.outer_size, client_minimum));
+  const QSize outer_size(frame.outer_size.width, frame.outer_size.height);
+  window->setFixedSize(outer_size.expandedTo(client_minimum));
+  window->installEventFilter(new FrameFitter(window, outer_size, client_minimum));
 }
 
 void ShowCentred(QWidget* window) {

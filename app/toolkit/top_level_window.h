@@ -4,18 +4,11 @@
 #pragma once
 
 #include <QPointer>
-#include <QSize>
 #include <QWidget>
 
-namespace shrink::gui {
+#include "app/toolkit/form_table.h"
 
-// What a window shows around its form: the caption, the outer size and
-// whether the title bar has a minimise button.
-struct WindowFrame {
-  const char* caption;
-  QSize outer_size;  // frame included
-  bool minimise_button;
-};
+namespace shrink::gui {
 
 // Gives a window whose form is built (form_builder.h) its caption, title-bar
 // buttons and fixed size. The outer size includes a frame that is known only

@@ -7,7 +7,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
-#include "app/windows/intersect_window_forms.h"
+#include "forms/intersect_window_forms.h"
 #include "numbers/count_label.h"
 #include "tools/intersections.h"
 

@@ -35,7 +35,6 @@
 #include "app/windows/form_boxes.h"
 #include "app/windows/help_windows.h"
 #include "app/windows/intersect_windows.h"
-#include "app/windows/main_window_form.h"
 #include "app/windows/more_conditions_summary.h"
 #include "app/windows/more_conditions_window.h"
 #include "app/windows/panel_texts.h"
@@ -46,6 +45,7 @@
 
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "forms/main_window_form.h"
 #include "schemes/scheme.h"
 
 namespace shrink::gui {
@@ -152,7 +152,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   layout->setMenuBar(bar);
   layout->addWidget(form);
   WindowFrame frame = kMainWindowFrame;
-  frame.outer_size += QSize(0, bar_height);
+  frame.outer_size.height += bar_height;
   SetUpFixedWindow(this, frame);
   for (const char* result : {"编辑框46", "编辑框33"}) {
     FormControl(this, result)->setToolTip(kResultBoxTip);

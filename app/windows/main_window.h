@@ -38,8 +38,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the form of main_window_form.h in the program's themed look, in
-  // the child 窗体 below the menu bar; the window is taller by the menu bar.
+  // Builds the form of forms/main_window_form.h in the program's themed look,
+  // in the child 窗体 below the menu bar; the window is taller by the menu bar.
   // The caller shows it (ShowCentred). `prompts` asks for the paths of schemes.
   explicit MainWindow(SchemePrompts prompts = FileDialogPrompts(), QWidget* parent = nullptr);
   // The statistics windows go with it: they follow its boxes and report to

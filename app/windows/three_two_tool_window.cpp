@@ -9,7 +9,7 @@
 #include "app/toolkit/message_box.h"
 #include "app/toolkit/piece_counter.h"
 #include "app/toolkit/top_level_window.h"
-#include "app/windows/three_two_tool_form.h"
+#include "forms/three_two_tool_form.h"
 #include "numbers/count_label.h"
 #include "tools/extract_last_two.h"
 #include "tools/intersections.h"

@@ -33,7 +33,7 @@ for tool in xdotool xclip; do
 done
 [ -x "$binary" ] || fail "no program at $binary"
 
-# Places on the main window's form, in pixels of the form (app/windows/main_window_form.h).
+# Places on the main window's form, in pixels of the form (forms/main_window_form.h).
 # The form sits below the menu bar; with no window manager the window has no frame, so a
 # place is at these window coordinates moved down by form_top.
 SHRINK_THREE="264 480"  # 按钮3 "缩水": 分组框1 8,0 + 分组框4 216,232 + 8,236, 64 x 24

@@ -4,10 +4,11 @@
 #include <array>
 #include <span>
 
-#include "app/windows/intersect_window_forms.h"
-#include "app/windows/main_window_form.h"
-#include "app/windows/three_two_tool_form.h"
+#include "app/toolkit/form_table.h"
 #include "filters/panels.h"
+#include "forms/intersect_window_forms.h"
+#include "forms/main_window_form.h"
+#include "forms/three_two_tool_form.h"
 #include "tests/app/monkey/paste_texts.h"
 #include "tests/app/monkey/scheme_files.h"
 

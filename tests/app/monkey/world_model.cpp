@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <span>
 
-#include "app/windows/intersect_window_forms.h"
-#include "app/windows/main_window_form.h"
-#include "app/windows/three_two_tool_form.h"
+#include "app/toolkit/form_table.h"
+#include "forms/intersect_window_forms.h"
+#include "forms/main_window_form.h"
+#include "forms/three_two_tool_form.h"
 
 namespace shrink::monkey {
 namespace {

@@ -41,7 +41,7 @@ class TopLevelWindowTest : public QObject {
     QFETCH(bool, minimise);
     QWidget window;
     shrink::gui::BuildForm(&window, kForm);
-    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"后三交集工具", QSize(740, 548), minimise});
+    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"后三交集工具", {740, 548}, minimise});
 
     QCOMPARE(window.windowTitle(), QStringLiteral("后三交集工具"));
     // Without a window manager's frame the client gets the whole outer size.
@@ -55,13 +55,13 @@ class TopLevelWindowTest : public QObject {
   void clientHoldsEveryControl() {
     QWidget window;
     shrink::gui::BuildForm(&window, kForm);
-    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"", QSize(400, 500), true});
+    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"", {400, 500}, true});
     QCOMPARE(window.size(), QSize(432, 520));
   }
 
   void opensCentred() {
     QWidget window;
-    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"", QSize(300, 200), true});
+    shrink::gui::SetUpFixedWindow(&window, WindowFrame{"", {300, 200}, true});
     shrink::gui::ShowCentred(&window);
     const QPoint screen_centre = window.screen()->availableGeometry().center();
     QVERIFY((window.frameGeometry().center() - screen_centre).manhattanLength() <= 2);

@@ -13,7 +13,7 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_table.h"
 #include "app/toolkit/themed_look.h"
-#include "app/windows/intersect_window_forms.h"
+#include "forms/intersect_window_forms.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/spoken_labels.h"

@@ -15,10 +15,10 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
-#include "app/windows/main_window_form.h"
 #include "app/windows/value_set_store.h"
 #include "filters/panels.h"
 #include "filters/value_sets/value_set_steps.h"
+#include "forms/main_window_form.h"
 #include "tests/support/qt/form_user.h"
 
 using shrink::FindStep;

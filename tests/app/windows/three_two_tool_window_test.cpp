@@ -12,7 +12,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/themed_look.h"
-#include "app/windows/three_two_tool_form.h"
+#include "forms/three_two_tool_form.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"

@@ -3,16 +3,13 @@
 // result 编辑框3 with the two buttons and the result's count.
 #pragma once
 
-#include <QSize>
+#include "forms/form_table.h"
 
-#include "app/toolkit/form_table.h"
-#include "app/toolkit/top_level_window.h"
-
-namespace shrink::gui {
+namespace shrink::forms {
 
 // Its title bar has no minimise button, unlike the intersection windows.
 inline constexpr WindowFrame kThreeTwoToolFrame{
-    "☆_岚珂_☆后三后二交集工具 + 提取后三后两位号工具V1.0", QSize(471, 485), false};
+    "☆_岚珂_☆后三后二交集工具 + 提取后三后两位号工具V1.0", {471, 485}, false};
 
 // The inputs empty on a double-click and the result copies (list and result
 // kinds), as the group captions tell the user.
@@ -33,4 +30,4 @@ inline constexpr ControlRow kThreeTwoToolForm[] = {
     {ControlKind::kLabel, "标签3", "分组框3", 360, 168, 80, 16},
 };
 
-}  // namespace shrink::gui
+}  // namespace shrink::forms

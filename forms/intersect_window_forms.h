@@ -4,15 +4,11 @@
 // differ in captions and sizes.
 #pragma once
 
-#include <QSize>
+#include "forms/form_table.h"
 
-#include "app/toolkit/form_table.h"
-#include "app/toolkit/top_level_window.h"
+namespace shrink::forms {
 
-namespace shrink::gui {
-
-inline constexpr WindowFrame kLastThreeIntersectFrame{"☆_岚珂_☆后三交集工具V1.0", QSize(662, 454),
-                                                      true};
+inline constexpr WindowFrame kLastThreeIntersectFrame{"☆_岚珂_☆后三交集工具V1.0", {662, 454}, true};
 
 // Base D sits in 分组框5, the result in 分组框4.
 inline constexpr ControlRow kLastThreeIntersectForm[] = {
@@ -31,8 +27,7 @@ inline constexpr ControlRow kLastThreeIntersectForm[] = {
     {ControlKind::kButton, "按钮2", "分组框4", 136, 384, 64, 24, "全部清空"},
 };
 
-inline constexpr WindowFrame kLastTwoIntersectFrame{"☆_岚珂_☆后二交集工具V1.0", QSize(646, 382),
-                                                    true};
+inline constexpr WindowFrame kLastTwoIntersectFrame{"☆_岚珂_☆后二交集工具V1.0", {646, 382}, true};
 
 inline constexpr ControlRow kLastTwoIntersectForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 208, 176, "输入后二大底A组"},
@@ -50,4 +45,4 @@ inline constexpr ControlRow kLastTwoIntersectForm[] = {
     {ControlKind::kButton, "按钮2", "分组框5", 136, 316, 64, 24, "全部清空"},
 };
 
-}  // namespace shrink::gui
+}  // namespace shrink::forms

@@ -3,18 +3,15 @@
 // and the hint line along the bottom.
 #pragma once
 
-#include <QSize>
+#include "forms/form_table.h"
 
-#include "app/toolkit/form_table.h"
-#include "app/toolkit/top_level_window.h"
-
-namespace shrink::gui {
+namespace shrink::forms {
 
 // The caption ends with the QQ number users are asked to add, the build
 // setting NUMSHRINK_CONTACT_NUMBER (empty unless a distributor sets it); the
 // window has a minimise button and is 740 x 548 pixels outside.
-inline constexpr WindowFrame kMainWindowFrame{"需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER,
-                                              QSize(740, 548), true};
+inline constexpr WindowFrame kMainWindowFrame{
+    "需要计划平台的加QQ：" NUMSHRINK_CONTACT_NUMBER, {740, 548}, true};
 
 inline constexpr ControlRow kMainWindowForm[] = {
     {ControlKind::kGroupBox, "分组框1", "", 8, 0, 424, 496, "后三缩水条件栏"},
@@ -129,4 +126,4 @@ inline constexpr ControlRow kMainWindowForm[] = {
     {ControlKind::kButton, "按钮2", "分组框3", 184, 140, 72, 24, "全部清空"},
 };
 
-}  // namespace shrink::gui
+}  // namespace shrink::forms

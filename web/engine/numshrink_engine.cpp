@@ -1,0 +1,344 @@
+// The engine as the web page's worker calls it: each function converts
+// JavaScript values to the engine's texts, calls the engine as a desktop
+// window's slot would, and converts the answer back. No rule lives here.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/condition_analysis.h"
+#include "filters/box_limits.h"
+#include "filters/panels.h"
+#include "filters/three/last_three_run.h"
+#include "filters/two/last_two_run.h"
+#include "forms/intersect_window_forms.h"
+#include "forms/main_window_form.h"
+#include "forms/three_two_tool_form.h"
+#include "numbers/count_label.h"
+#include "numbers/number_list.h"
+#include "schemes/scheme.h"
+#include "tools/extract_last_two.h"
+#include "tools/intersections.h"
+
+namespace shrink::web {
+namespace {
+
+using emscripten::val;
+
+// Names the page uses for the kinds; the order follows the enums.
+constexpr const char* kBoxKindNames[] = {"digits", "boldGroup", "list"};
+constexpr const char* kControlKindNames[] = {
+    "groupBox", "label",     "columnCaption", "button",   "digitBox",      "boldGroupBox",
+    "listBox",  "resultBox", "countBox",      "inputBox", "toolResultBox",
+};
+
+BoxKind BoxKindNamed(const std::string& name) {
+  for (int kind = 0; kind < 3; ++kind) {
+    if (name == kBoxKindNames[kind]) return static_cast<BoxKind>(kind);
+  }
+  throw std::invalid_argument("no box kind " + name);
+}
+
+const Panel& PanelNamed(const std::string& name) {
+  const Panel* panel = FindPanel(name);
+  if (panel == nullptr) throw std::invalid_argument("no panel " + name);
+  return *panel;
+}
+
+std::vector<std::string> StringsOf(const val& array) {
+  return emscripten::vecFromJSArray<std::string>(array);
+}
+
+ConditionTexts TextsOf(const val& object) {
+  ConditionTexts texts;
+  const std::vector<std::string> keys = StringsOf(val::global("Object").call<val>("keys", object));
+  for (const std::string& key : keys) texts[key] = object[key].as<std::string>();
+  return texts;
+}
+
+val ObjectOf(const ConditionTexts& texts) {
+  val object = val::object();
+  for (const auto& [key, text] : texts) object.set(key, text);
+  return object;
+}
+
+template <class Item, class Convert>
+val ArrayOf(const Item& items, Convert convert) {
+  val array = val::array();
+  for (const auto& item : items) array.call<void>("push", convert(item));
+  return array;
+}
+
+val StringArray(const std::vector<std::string_view>& texts) {
+  return ArrayOf(texts, [](std::string_view text) { return val(std::string(text)); });
+}
+
+// The boxes of one run, by number, holding the texts the page read.
+class PageBoxes : public Boxes {
+ public:
+  std::string Text(int box) const override {
+    const auto text = texts_.find(box);
+    return text == texts_.end() ? std::string() : text->second;
+  }
+  void SetText(int box, std::string_view text) override { texts_[box] = std::string(text); }
+
+ private:
+  std::map<int, std::string> texts_;
+};
+
+val ResultAndCount(std::string result, std::string count) {
+  val answer = val::object();
+  answer.set("result", std::move(result));
+  answer.set("count", std::move(count));
+  return answer;
+}
+
+val PanelDescription(const Panel& panel) {
+  val description = val::object();
+  description.set("name", std::string(panel.name));
+  description.set("width", panel.width);
+  description.set("steps", ArrayOf(panel.steps, [](const PipelineStep& step) {
+                    val row = val::object();
+                    row.set("box", step.box);
+                    row.set("key", std::string(step.key));
+                    row.set("kind", std::string(kBoxKindNames[static_cast<int>(step.kind)]));
+                    return row;
+                  }));
+  description.set("resultBox", panel.output.result_box);
+  description.set("countBox", panel.output.count_box);
+  return description;
+}
+
+val FormDescription(const forms::WindowFrame& frame, std::span<const forms::ControlRow> rows) {
+  val form = val::object();
+  form.set("caption", std::string(frame.caption));
+  form.set("width", frame.outer_size.width);
+  form.set("height", frame.outer_size.height);
+  form.set("rows", ArrayOf(rows, [](const forms::ControlRow& row) {
+             val control = val::object();
+             control.set("kind", std::string(kControlKindNames[static_cast<int>(row.kind)]));
+             control.set("name", std::string(row.name));
+             control.set("parent", std::string(row.parent));
+             control.set("x", row.x);
+             control.set("y", row.y);
+             control.set("width", row.width);
+             control.set("height", row.height);
+             control.set("text", std::string(row.text));
+             control.set("accessibleName", std::string(row.accessible_name));
+             return control;
+           }));
+  return form;
+}
+
+// The panels, with each step's box, key and kind, in run order.
+val Panels() {
+  return ArrayOf(kPanels, [](const Panel* panel) { return PanelDescription(*panel); });
+}
+
+// The boxes each panel's "清空" (last three) or "全部清空" (last two) empties.
+val ClearedBoxes() {
+  const auto numbers = [](const auto& boxes) {
+    return ArrayOf(boxes, [](int box) { return val(box); });
+  };
+  val cleared = val::object();
+  cleared.set(std::string(kLastThreePanel.name), numbers(kLastThreeClearedBoxes));
+  cleared.set(std::string(kLastTwoPanel.name), numbers(kLastTwoClearedBoxes));
+  return cleared;
+}
+
+// The four windows' forms, by the page's name for each.
+val Forms() {
+  val all = val::object();
+  all.set("main", FormDescription(forms::kMainWindowFrame, forms::kMainWindowForm));
+  all.set("lastThreeIntersect",
+          FormDescription(forms::kLastThreeIntersectFrame, forms::kLastThreeIntersectForm));
+  all.set("lastTwoIntersect",
+          FormDescription(forms::kLastTwoIntersectFrame, forms::kLastTwoIntersectForm));
+  all.set("threeTwoTool", FormDescription(forms::kThreeTwoToolFrame, forms::kThreeTwoToolForm));
+  return all;
+}
+
+val BoxLimits() {
+  val limits = val::object();
+  limits.set("digitCharacters", static_cast<double>(kDigitBoxCharacterLimit));
+  limits.set("boldGroupCharacters", static_cast<double>(kBoldGroupCharacterLimit));
+  limits.set("listCharacters", static_cast<double>(kListBoxCharacterLimit));
+  limits.set("listLines", static_cast<double>(kListBoxLineLimit));
+  limits.set("pasteRefused", PasteRefusedMessage());
+  limits.set("boldGroupCut", BoldGroupCutMessage());
+  return limits;
+}
+
+std::string Refusal(const std::string& kind, const std::string& text) {
+  return BoxRefusal(BoxKindNamed(kind), text);
+}
+
+// "缩水" of the panel: {result, count}.
+val RunPanel(const std::string& panel_name, const val& texts) {
+  const Panel& panel = PanelNamed(panel_name);
+  const ConditionTexts by_key = TextsOf(texts);
+  PageBoxes boxes;
+  for (const PipelineStep& step : panel.steps) {
+    if (const auto text = by_key.find(step.key); text != by_key.end()) {
+      boxes.SetText(step.box, text->second);
+    }
+  }
+  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+  return ResultAndCount(boxes.Text(panel.output.result_box), boxes.Text(panel.output.count_box));
+}
+
+// 单独排除, 顺序排除, 唯一排除 of each filled condition, and the histogram.
+val PanelStatistics(const std::string& panel_name, const val& texts) {
+  const Panel& panel = PanelNamed(panel_name);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
+  val answer = val::object();
+  answer.set("conditions", ArrayOf(statistics.conditions, [](const ConditionCounts& counts) {
+               val row = val::object();
+               row.set("key", std::string(counts.key));
+               row.set("alone", static_cast<double>(counts.alone));
+               row.set("inOrder", static_cast<double>(counts.in_order));
+               row.set("only", static_cast<double>(counts.only));
+               return row;
+             }));
+  answer.set("histogram", ArrayOf(statistics.histogram, [](std::size_t count) {
+               return val(static_cast<double>(count));
+             }));
+  return answer;
+}
+
+// The keys of the conditions `member` (its value) fails, in run order.
+val CheckMember(const std::string& panel_name, const val& texts, int member) {
+  const Panel& panel = PanelNamed(panel_name);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  return StringArray(FailedKeys(BuildFailMasks(panel.width, filled), filled, member));
+}
+
+// 容错: {result, count}, or {error} when the settings do not apply.
+val TolerantPanelRun(const std::string& panel_name, const val& texts, const val& ticked, int min,
+                     int max) {
+  const Panel& panel = PanelNamed(panel_name);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  const ToleranceSettings settings{StringsOf(ticked), min, max};
+  if (std::string error = ToleranceError(filled, settings); !error.empty()) {
+    val answer = val::object();
+    answer.set("error", std::move(error));
+    return answer;
+  }
+  std::string result = TolerantRun(BuildFailMasks(panel.width, filled), filled, settings);
+  std::string count = CountLabel(result);
+  return ResultAndCount(std::move(result), std::move(count));
+}
+
+// "交集" of the bases of width 3 or 2.
+val Intersect(const val& bases, int width) {
+  const std::vector<std::string> texts = StringsOf(bases);
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  std::string result = IntersectBases(views, width);
+  std::string count = CountLabel(result);
+  return ResultAndCount(std::move(result), std::move(count));
+}
+
+// "后三后二交集".
+val ThreeWithTwo(const std::string& three_base, const std::string& two_base) {
+  std::string result = IntersectThreeWithTwo(three_base, two_base);
+  std::string count = CountLabelWithColon(result);
+  return ResultAndCount(std::move(result), std::move(count));
+}
+
+// "提取后三后两位号码".
+val Extract(const std::string& input) {
+  Extraction extraction = ExtractLastTwo(input);
+  val answer = ResultAndCount(extraction.result, CountLabelWithColon(extraction.result));
+  answer.set("rewrittenInput", std::move(extraction.rewritten_input));
+  answer.set("inputMissing", extraction.input_missing);
+  return answer;
+}
+
+// The count label of a tool input: "计：N注".
+std::string InputCount(const std::string& text) { return CountLabelWithColon(text); }
+
+val SchemeObject(const Scheme& scheme) {
+  val panels = val::object();
+  for (const auto& [name, panel] : scheme.panels) {
+    val entry = val::object();
+    entry.set("texts", ObjectOf(panel.texts));
+    if (panel.tolerance) {
+      val tolerance = val::object();
+      tolerance.set("ticked", ArrayOf(panel.tolerance->ticked,
+                                      [](const std::string& key) { return val(key); }));
+      tolerance.set("min", panel.tolerance->min);
+      tolerance.set("max", panel.tolerance->max);
+      entry.set("tolerance", tolerance);
+    }
+    panels.set(name, entry);
+  }
+  val object = val::object();
+  object.set("name", scheme.name);
+  object.set("panels", panels);
+  return object;
+}
+
+Scheme SchemeOf(const val& object) {
+  Scheme scheme;
+  scheme.name = object["name"].as<std::string>();
+  const val panels = object["panels"];
+  for (const std::string& name : StringsOf(val::global("Object").call<val>("keys", panels))) {
+    const val entry = panels[name];
+    PanelScheme panel{TextsOf(entry["texts"]), std::nullopt};
+    if (const val tolerance = entry["tolerance"]; !tolerance.isUndefined()) {
+      panel.tolerance = ToleranceSettings{StringsOf(tolerance["ticked"]),
+                                          tolerance["min"].as<int>(), tolerance["max"].as<int>()};
+    }
+    scheme.panels.emplace(name, std::move(panel));
+  }
+  return scheme;
+}
+
+// A scheme file's bytes read: {scheme} or {error}, the error naming the file.
+val ReadScheme(const std::string& bytes, const std::string& file_name) {
+  val answer = val::object();
+  try {
+    answer.set("scheme", SchemeObject(ParseScheme(bytes, file_name)));
+  } catch (const SchemeError& error) {
+    answer.set("error", std::string(error.what()));
+  }
+  return answer;
+}
+
+// A scheme as the file's text: {text} or {error}.
+val WriteScheme(const val& scheme) {
+  val answer = val::object();
+  try {
+    answer.set("text", FormatScheme(SchemeOf(scheme)));
+  } catch (const SchemeError& error) {
+    answer.set("error", std::string(error.what()));
+  }
+  return answer;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(numshrink_engine) {
+  emscripten::function("panels", &Panels);
+  emscripten::function("clearedBoxes", &ClearedBoxes);
+  emscripten::function("forms", &Forms);
+  emscripten::function("boxLimits", &BoxLimits);
+  emscripten::function("boxRefusal", &Refusal);
+  emscripten::function("runPanel", &RunPanel);
+  emscripten::function("statistics", &PanelStatistics);
+  emscripten::function("check", &CheckMember);
+  emscripten::function("tolerantRun", &TolerantPanelRun);
+  emscripten::function("intersect", &Intersect);
+  emscripten::function("threeWithTwo", &ThreeWithTwo);
+  emscripten::function("extract", &Extract);
+  emscripten::function("inputCount", &InputCount);
+  emscripten::function("readScheme", &ReadScheme);
+  emscripten::function("writeScheme", &WriteScheme);
+}
+
+}  // namespace shrink::web

@@ -1,0 +1,85 @@
+// The page's figures, measured in one run (not a test):
+// - what a first visit transfers, compressed (gzip -9 and brotli), per file;
+// - the time from the page's first byte to ready to type on the loopback
+//   server, median of five cold loads;
+// - the statistics of a 29-condition last-three panel with two bases of a
+//   million entries, in the WebAssembly engine (under Node) and in the native
+//   numshrink-cli, each from the scheme's text, median of three.
+//   node web/measure.mjs [BUILD_DIR]   (default build-web; numshrink-cli from build/)
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
+import { cli, openBrowser, site } from './tests/browser.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function transferSizes() {
+  let gzip = 0;
+  let brotli = 0;
+  for (const name of readdirSync(site)) {
+    const path = join(site, name);
+    if (statSync(path).isDirectory() || name === 'manifest.webmanifest') continue;
+    const bytes = readFileSync(path);
+    const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length, brotliCompressSync(bytes).length];
+    gzip += sizes[1];
+    brotli += sizes[2];
+    console.log(`  ${name}: ${sizes[0]} bytes, gzip ${sizes[1]}, brotli ${sizes[2]}`);
+  }
+  console.log(`first visit, compressed: gzip ${(gzip / 1024).toFixed(1)} KB, brotli ${(brotli / 1024).toFixed(1)} KB`);
+}
+
+async function timeToReady() {
+  const browser = await openBrowser();
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await browser.newPage();
+    times.push(await page.evaluate(() => {
+      const [navigation] = performance.getEntriesByType('navigation');
+      return performance.getEntriesByName('numshrink-ready')[0].startTime - navigation.responseStart;
+    }));
+    await page.context().close();
+  }
+  await browser.done();
+  console.log(`first byte to ready: median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
+}
+
+// Every last-three condition filled; the two direct bases a million entries each.
+function bigScheme(panel) {
+  const base = (offset) => Array.from({ length: 1_000_000 }, (_, i) => String((i * 7 + offset) % 1000).padStart(3, '0')).join('\r\n');
+  const texts = {};
+  for (const step of panel.steps) {
+    if (step.kind === 'digits') texts[step.key] = '0123456789';
+    else if (step.kind === 'boldGroup') texts[step.key] = '0123456789=123';
+    else texts[step.key] = step.key === '保留直选大底' ? base(0) : step.key === '删除直选大底' ? base(500) : '00 11 22 33 44 55 66 77 88 99';
+  }
+  return { format: 'numshrink-scheme', version: 1, name: 'big', last_three: texts };
+}
+
+async function statisticsTimes() {
+  const { default: loadEngine } = await import(join(site, 'numshrink_engine.mjs'));
+  const engine = await loadEngine({ wasmBinary: readFileSync(join(site, 'numshrink_engine.wasm')) });
+  const panel = engine.panels()[0];
+  const text = JSON.stringify(bigScheme(panel));
+  const file = join(mkdtempSync(join(tmpdir(), 'numshrink-measure-')), 'big.json');
+  writeFileSync(file, text);
+  const wasm = [];
+  const native = [];
+  for (let i = 0; i < 3; ++i) {
+    let start = performance.now();
+    const { scheme } = engine.readScheme(text, 'big.json');
+    const statistics = engine.statistics('last_three', scheme.panels.last_three.texts);
+    wasm.push(performance.now() - start);
+    if (statistics.conditions.length !== panel.steps.length) throw new Error('not every condition counted');
+    start = performance.now();
+    execFileSync(cli, ['stats', file]);
+    native.push(performance.now() - start);
+  }
+  console.log(`statistics of ${panel.steps.length} conditions, two million-entry bases, from the scheme text:`);
+  console.log(`  wasm (Node): median ${median(wasm).toFixed(0)} ms; native numshrink-cli (whole process): median ${median(native).toFixed(0)} ms; ratio ${(median(wasm) / median(native)).toFixed(2)}`);
+}
+
+transferSizes();
+await timeToReady();
+await statisticsTimes();

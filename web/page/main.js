@@ -1,0 +1,33 @@
+// Starts the page: the engine's worker, the main window from the form table,
+// the tool panes, schemes and the offline cache.
+import { EngineClient } from './engine_client.js';
+import { scaleToWidth } from './form_layout.js';
+import { MainWindow } from './main_window.js';
+import { Schemes } from './schemes.js';
+import { StatisticsPane } from './statistics_pane.js';
+import { ToolPanes } from './tool_panes.js';
+
+async function start() {
+  const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
+  const [forms, panels, clearedBoxes, limits] = await Promise.all([
+    engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
+  ]);
+  const container = document.querySelector('#main-form');
+  const tools = new ToolPanes({ engine, forms, limits });
+  const main = new MainWindow({
+    container, engine, form: forms.main, panels, clearedBoxes, limits,
+    openTool: (tool) => tools.show(tool),
+  });
+  new Schemes(engine, main);
+  const statistics = new StatisticsPane({ engine, main, panels });
+  document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());
+  const rescale = () => scaleToWidth(container);
+  addEventListener('resize', rescale);
+  rescale();
+  container.setAttribute('aria-busy', 'false');
+  document.documentElement.dataset.ready = '';
+  performance.mark('numshrink-ready');
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+}
+
+start();

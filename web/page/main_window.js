@@ -1,0 +1,114 @@
+// The main window: both condition panels laid out from the form table, each
+// panel's steps read from the engine's panel table (so a new condition needs
+// no change here). Its slots read boxes, ask the worker, and write boxes, as
+// the desktop window's do.
+import { asBoxShows, asEngineReads } from './box_text.js';
+import { installBoxBehaviour } from './box_behaviour.js';
+import { layOutForm } from './form_layout.js';
+import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
+
+const kPanelTabs = { last_three: '后三', last_two: '后二' };
+// The tool buttons down the right edge, as the desktop window wires them.
+const kToolButtons = { 按钮5: 'lastThreeIntersect', 按钮6: 'lastTwoIntersect', 按钮7: 'threeTwoTool' };
+
+const boxName = (number) => `编辑框${number}`;
+
+export class MainWindow {
+  constructor({ container, engine, form, panels, clearedBoxes, limits, openTool }) {
+    this.engine = engine;
+    this.panels = panels;
+    this.container = container;
+    this.elements = layOutForm(container, form, 'main', limits);
+    const boxes = [...this.elements.values()].filter((element) => element.matches('input, textarea'));
+    restoreBoxes(boxes, 'main');
+    keepBoxes(boxes, 'main');
+    for (const box of boxes) installBoxBehaviour(box, engine, limits);
+    for (const panel of panels) this.wirePanel(panel, clearedBoxes[panel.name]);
+    for (const [name, tool] of Object.entries(kToolButtons)) {
+      this.elements.get(name).addEventListener('click', () => openTool(tool));
+    }
+    this.wireTabs();
+  }
+
+  box(number) {
+    return this.elements.get(boxName(number));
+  }
+
+  // The panel's fieldset: the group on the window that holds its result.
+  panelGroup(panel) {
+    let element = this.box(panel.resultBox);
+    while (element.parentElement && !element.parentElement.classList.contains('form')) {
+      element = element.parentElement;
+    }
+    return element;
+  }
+
+  wirePanel(panel, cleared) {
+    const result = this.box(panel.resultBox);
+    const resultGroup = result.parentElement;
+    for (const step of panel.steps) {
+      this.box(step.box).addEventListener('input', () => this.engine.overtake(panel.name));
+    }
+    for (const button of resultGroup.querySelectorAll(':scope > button')) {
+      if (button.textContent === '缩水') button.addEventListener('click', () => this.run(panel));
+      else button.addEventListener('click', () => this.clear(panel, cleared));
+    }
+  }
+
+  // The panel's filled condition texts by key, as the engine reads them.
+  texts(panel) {
+    const texts = {};
+    for (const step of panel.steps) {
+      const text = this.box(step.box).value;
+      if (text !== '') texts[step.key] = step.kind === 'list' ? asEngineReads(text) : text;
+    }
+    return texts;
+  }
+
+  async run(panel) {
+    const answer = await this.engine.latest(panel.name, 'runPanel', panel.name, this.texts(panel));
+    if (!answer) return;
+    writeBox(this.box(panel.resultBox), asBoxShows(answer.result));
+    writeBox(this.box(panel.countBox), answer.count);
+  }
+
+  clear(panel, cleared) {
+    this.engine.overtake(panel.name);
+    for (const number of cleared) writeBox(this.box(number), '');
+  }
+
+  // A scheme's panels: every condition box of a panel it holds is set,
+  // those it leaves out emptied; the other panel stays as it was.
+  apply(scheme) {
+    for (const panel of this.panels) {
+      const held = scheme.panels[panel.name];
+      if (!held) continue;
+      this.engine.overtake(panel.name);
+      for (const step of panel.steps) writeBox(this.box(step.box), asBoxShows(held.texts[step.key] || ''));
+    }
+  }
+
+  scheme() {
+    const panels = {};
+    for (const panel of this.panels) panels[panel.name] = { texts: this.texts(panel) };
+    return panels;
+  }
+
+  // On narrow screens one panel shows at a time, chosen by its tab.
+  wireTabs() {
+    const tabs = [...document.querySelectorAll('[data-panel-tab]')];
+    const show = (name) => {
+      for (const tab of tabs) tab.setAttribute('aria-selected', String(tab.dataset.panelTab === name));
+      for (const panel of this.panels) {
+        this.panelGroup(panel).classList.toggle('tab-hidden', panel.name !== name);
+      }
+    };
+    for (const tab of tabs) {
+      const panel = this.panels.find((candidate) => candidate.name === tab.dataset.panelTab);
+      tab.textContent = kPanelTabs[panel.name];
+      tab.setAttribute('aria-controls', this.panelGroup(panel).id);
+      tab.addEventListener('click', () => show(panel.name));
+    }
+    show(this.panels[0].name);
+  }
+}

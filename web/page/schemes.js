@@ -1,0 +1,107 @@
+// Schemes (方案) in the browser: opened from a file (the picker or a drop on
+// the page), saved as a download name.numshrink.json in the format the
+// desktop and numshrink-cli read, the last eight kept as recent schemes.
+import { showMessage, showStatus } from './messages.js';
+
+const kRecentKey = 'numshrink.recent';
+const kRecentCount = 8;
+
+function recentSchemes() {
+  try {
+    return JSON.parse(localStorage.getItem(kRecentKey)) || [];
+  } catch {
+    return [];
+  }
+}
+
+function fileNameFor(name) {
+  const base = name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').trim() || '缩水方案';
+  return `${base}.numshrink.json`;
+}
+
+export class Schemes {
+  // `panels` reads and writes the condition texts: texts(panelName) and
+  // apply(scheme).
+  constructor(engine, panels) {
+    this.engine = engine;
+    this.panels = panels;
+    this.nameBox = document.querySelector('[data-scheme="name"]');
+    this.picker = document.querySelector('[data-scheme="file"]');
+    // On narrow screens the scheme actions fold into a menu named 方案.
+    const toggle = document.querySelector('.scheme-toggle');
+    toggle.addEventListener('click', () => {
+      toggle.setAttribute('aria-expanded', String(toggle.getAttribute('aria-expanded') !== 'true'));
+    });
+    document.querySelector('[data-scheme="open"]').addEventListener('click', () => this.picker.click());
+    document.querySelector('[data-scheme="save"]').addEventListener('click', () => this.save());
+    this.picker.addEventListener('change', () => {
+      if (this.picker.files[0]) this.openFile(this.picker.files[0]);
+      this.picker.value = '';
+    });
+    addEventListener('dragover', (event) => event.preventDefault());
+    addEventListener('drop', (event) => {
+      event.preventDefault();
+      const file = event.dataTransfer.files[0];
+      if (file) this.openFile(file);
+    });
+    this.showRecent();
+  }
+
+  async openFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    await this.open(bytes, file.name);
+  }
+
+  async open(bytes, fileName) {
+    const answer = await this.engine.call('readScheme', bytes, fileName);
+    if (answer.error) {
+      showMessage(answer.error);
+      return;
+    }
+    this.panels.apply(answer.scheme);
+    this.nameBox.value = answer.scheme.name;
+    this.remember(fileName, bytes);
+    showStatus(`已打开方案 ${fileName}`);
+  }
+
+  async save() {
+    const scheme = { name: this.nameBox.value, panels: this.panels.scheme() };
+    const answer = await this.engine.call('writeScheme', scheme);
+    if (answer.error) {
+      showMessage(answer.error);
+      return;
+    }
+    const fileName = fileNameFor(this.nameBox.value);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([answer.text], { type: 'application/json' }));
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
+    this.remember(fileName, new TextEncoder().encode(answer.text));
+    showStatus(`已保存方案 ${fileName}`);
+  }
+
+  remember(fileName, bytes) {
+    const text = new TextDecoder().decode(bytes);
+    const recent = recentSchemes().filter((entry) => entry.fileName !== fileName);
+    recent.unshift({ fileName, text });
+    try {
+      localStorage.setItem(kRecentKey, JSON.stringify(recent.slice(0, kRecentCount)));
+    } catch {
+      showStatus('方案过大，没有记入最近方案');
+    }
+    this.showRecent();
+  }
+
+  showRecent() {
+    const list = document.querySelector('.recent');
+    const buttons = recentSchemes().map(({ fileName, text }) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = fileName;
+      button.addEventListener('click', () => this.open(new TextEncoder().encode(text), fileName));
+      return button;
+    });
+    list.replaceChildren(...buttons);
+  }
+}

@@ -1,0 +1,153 @@
+// 条件统计与容错 as a pane: for the chosen panel, the filled conditions in run
+// order with what each excludes (单独排除, 顺序排除, 唯一排除), how many
+// numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
+// conditions, and 查号. It follows the panel's boxes as they change.
+import { asBoxShows } from './box_text.js';
+
+const kPanelNames = { last_three: '后三', last_two: '后二' };
+const kDelayMs = 200;
+
+function cell(tag, text) {
+  const element = document.createElement(tag);
+  element.textContent = text;
+  return element;
+}
+
+function labelled(caption, control) {
+  const label = document.createElement('label');
+  label.append(caption, control);
+  return label;
+}
+
+export class StatisticsPane {
+  constructor({ engine, main, panels }) {
+    this.engine = engine;
+    this.main = main;
+    this.panels = panels;
+    this.ticked = new Map(panels.map((panel) => [panel.name, new Set()]));
+    this.pane = null;
+  }
+
+  show() {
+    if (!this.pane) this.build();
+    this.pane.hidden = false;
+    document.querySelector('.panes').prepend(this.pane);
+    this.chooser.focus();
+    this.update();
+  }
+
+  get panel() {
+    return this.panels.find((panel) => panel.name === this.chooser.value);
+  }
+
+  build() {
+    const pane = document.createElement('section');
+    pane.className = 'pane statistics';
+    pane.setAttribute('role', 'dialog');
+    pane.setAttribute('aria-label', '条件统计与容错');
+    const close = cell('button', '关闭');
+    close.type = 'button';
+    close.className = 'pane-close';
+    close.addEventListener('click', () => { pane.hidden = true; });
+    this.chooser = document.createElement('select');
+    for (const panel of this.panels) {
+      const option = cell('option', kPanelNames[panel.name]);
+      option.value = panel.name;
+      this.chooser.append(option);
+    }
+    this.chooser.addEventListener('change', () => this.update());
+    this.table = document.createElement('table');
+    this.table.setAttribute('aria-label', '条件统计');
+    this.histogram = document.createElement('table');
+    this.histogram.setAttribute('aria-label', '错误数分布');
+    this.min = Object.assign(document.createElement('input'), { type: 'number', min: 0, value: 0, inputMode: 'numeric' });
+    this.max = Object.assign(document.createElement('input'), { type: 'number', min: 0, value: 1, inputMode: 'numeric' });
+    const tolerance = document.createElement('div');
+    tolerance.className = 'tolerance';
+    const run = cell('button', '容错缩水');
+    run.type = 'button';
+    run.addEventListener('click', () => this.runTolerant());
+    this.result = Object.assign(document.createElement('textarea'), { readOnly: true, rows: 4 });
+    this.result.setAttribute('aria-label', '容错结果');
+    this.count = cell('output', '');
+    this.count.setAttribute('aria-label', '容错注数');
+    tolerance.append(labelled('允许错 ', this.min), labelled(' 至 ', this.max), ' 个', run, this.count);
+    this.member = Object.assign(document.createElement('input'), { type: 'text', inputMode: 'numeric', maxLength: 3 });
+    this.member.setAttribute('aria-label', '查号');
+    const check = cell('button', '查号');
+    check.type = 'button';
+    check.addEventListener('click', () => this.check());
+    this.verdict = cell('output', '');
+    this.verdict.setAttribute('aria-label', '查号结果');
+    const checking = document.createElement('div');
+    checking.className = 'tolerance';
+    checking.append(this.member, check, this.verdict);
+    pane.append(cell('h2', '条件统计与容错'), close, labelled('缩水条件栏 ', this.chooser), this.table,
+      this.histogram, tolerance, this.result, checking);
+    this.main.container.addEventListener('input', () => this.soon());
+    this.main.container.addEventListener('written', () => this.soon());
+    this.pane = pane;
+  }
+
+  soon() {
+    if (!this.pane || this.pane.hidden) return;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.update(), kDelayMs);
+  }
+
+  async update() {
+    const panel = this.panel;
+    const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel));
+    if (!statistics) return;
+    const ticked = this.ticked.get(panel.name);
+    const head = document.createElement('tr');
+    for (const title of ['条件', '单独排除', '顺序排除', '唯一排除', '容错']) head.append(cell('th', title));
+    const rows = statistics.conditions.map((counts) => {
+      const row = document.createElement('tr');
+      row.append(cell('th', counts.key), cell('td', String(counts.alone)), cell('td', String(counts.inOrder)),
+        cell('td', String(counts.only)));
+      const tick = Object.assign(document.createElement('input'), { type: 'checkbox', checked: ticked.has(counts.key) });
+      tick.setAttribute('aria-label', `容错 ${counts.key}`);
+      tick.addEventListener('change', () => (tick.checked ? ticked.add(counts.key) : ticked.delete(counts.key)));
+      const box = document.createElement('td');
+      box.append(tick);
+      row.append(box);
+      return row;
+    });
+    this.table.replaceChildren(head, ...rows);
+    const histogramHead = document.createElement('tr');
+    histogramHead.append(cell('th', '错误数'), cell('th', '注数'));
+    this.histogram.replaceChildren(histogramHead, ...statistics.histogram.map((count, failed) => {
+      const row = document.createElement('tr');
+      row.append(cell('td', String(failed)), cell('td', String(count)));
+      return row;
+    }));
+  }
+
+  async runTolerant() {
+    const panel = this.panel;
+    const texts = this.main.texts(panel);
+    const ticked = [...this.ticked.get(panel.name)].filter((key) => key in texts);
+    const answer = await this.engine.call('tolerantRun', panel.name, texts, ticked,
+      Number(this.min.value), Number(this.max.value));
+    if (answer.error) {
+      this.result.value = '';
+      this.count.textContent = answer.error;
+      return;
+    }
+    this.result.value = asBoxShows(answer.result);
+    this.count.textContent = answer.count;
+  }
+
+  async check() {
+    const panel = this.panel;
+    const number = this.member.value;
+    if (!new RegExp(`^[0-9]{${panel.width}}$`).test(number)) {
+      this.verdict.textContent = `请输入${panel.width}位号码`;
+      return;
+    }
+    const failed = await this.engine.call('check', panel.name, this.main.texts(panel), Number(number));
+    this.verdict.textContent = failed.length === 0 ? `${number} 通过全部条件`
+      : `${number} 错 ${failed.length} 个：${failed.join(' ')}`;
+  }
+}

@@ -1,0 +1,46 @@
+// Every box kept in the browser's storage as it changes, and restored when
+// the page opens again. A box too large for the storage is left out, and the
+// page says so, rather than losing the others.
+import { showStatus } from './messages.js';
+
+const kPrefix = 'numshrink.box.';
+const kDelayMs = 300;
+
+export function restoreBoxes(boxes, formId) {
+  for (const box of boxes) {
+    const text = localStorage.getItem(`${kPrefix}${formId}.${box.dataset.name}`);
+    if (text !== null) box.value = text;
+  }
+}
+
+export function keepBoxes(boxes, formId) {
+  const pending = new Map();
+  for (const box of boxes) {
+    const key = `${kPrefix}${formId}.${box.dataset.name}`;
+    const save = () => {
+      pending.delete(key);
+      try {
+        if (box.value === '') localStorage.removeItem(key);
+        else localStorage.setItem(key, box.value);
+      } catch {
+        localStorage.removeItem(key);
+        showStatus('这个框的内容过大，浏览器没有保存它');
+      }
+    };
+    box.addEventListener('input', () => {
+      clearTimeout(pending.get(key));
+      pending.set(key, setTimeout(save, kDelayMs));
+    });
+    box.addEventListener('written', save);
+  }
+  // A page closed within the delay still keeps its last typing.
+  addEventListener('pagehide', () => {
+    for (const box of boxes) box.dispatchEvent(new Event('written'));
+  });
+}
+
+// Sets a box's text from the page's own code, keeping it in storage.
+export function writeBox(box, text) {
+  box.value = text;
+  box.dispatchEvent(new Event('written', { bubbles: true }));
+}

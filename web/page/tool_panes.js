@@ -1,0 +1,88 @@
+// The three tool windows as panes over the page, each laid out from its form
+// table: the base intersections (后三/后二交集工具) and the last-three and
+// last-two tool. A pane opens once; its button brings it back to the front.
+import { asBoxShows, asEngineReads } from './box_text.js';
+import { installBoxBehaviour } from './box_behaviour.js';
+import { layOutForm } from './form_layout.js';
+import { showMessage } from './messages.js';
+import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
+
+const kIntersectWidths = { lastThreeIntersect: 3, lastTwoIntersect: 2 };
+
+export class ToolPanes {
+  constructor({ engine, forms, limits }) {
+    this.engine = engine;
+    this.forms = forms;
+    this.limits = limits;
+    this.open = new Map();
+  }
+
+  show(tool) {
+    if (!this.open.has(tool)) this.open.set(tool, this.build(tool));
+    const pane = this.open.get(tool);
+    pane.hidden = false;
+    document.querySelector('.panes').append(pane);
+    pane.querySelector('input, textarea').focus();
+  }
+
+  build(tool) {
+    const form = this.forms[tool];
+    const pane = document.createElement('section');
+    pane.className = 'pane';
+    pane.setAttribute('role', 'dialog');
+    pane.setAttribute('aria-label', form.caption);
+    const title = document.createElement('h2');
+    title.textContent = form.caption;
+    const close = document.createElement('button');
+    close.type = 'button';
+    close.textContent = '关闭';
+    close.className = 'pane-close';
+    close.addEventListener('click', () => { pane.hidden = true; });
+    const body = document.createElement('div');
+    body.className = 'form-frame';
+    pane.append(title, close, body);
+    const elements = layOutForm(body, form, tool, this.limits);
+    const boxes = [...elements.values()].filter((element) => element.matches('input, textarea'));
+    restoreBoxes(boxes, tool);
+    keepBoxes(boxes, tool);
+    for (const box of boxes) installBoxBehaviour(box, this.engine, this.limits);
+    const read = (name) => asEngineReads(elements.get(name).value);
+    const click = (name, slot) => elements.get(name).addEventListener('click', slot);
+    const setCount = (name, text) => { elements.get(name).textContent = text; };
+    if (tool in kIntersectWidths) {
+      click('按钮1', async () => {
+        const bases = ['编辑框1', '编辑框2', '编辑框3', '编辑框4'].map(read);
+        const answer = await this.engine.call('intersect', bases, kIntersectWidths[tool]);
+        writeBox(elements.get('编辑框5'), asBoxShows(answer.result));
+        setCount('标签1', answer.count);
+      });
+      click('按钮2', () => {
+        for (const name of ['编辑框1', '编辑框2', '编辑框3', '编辑框4']) writeBox(elements.get(name), '');
+      });
+    } else {
+      // The inputs' counts follow the typing.
+      for (const [input, label] of [['编辑框1', '标签1'], ['编辑框2', '标签2']]) {
+        const update = async () => {
+          const count = await this.engine.latest(`${tool}.${input}`, 'inputCount', read(input));
+          if (count !== undefined) setCount(label, count);
+        };
+        elements.get(input).addEventListener('input', update);
+        elements.get(input).addEventListener('written', update);
+        update();
+      }
+      click('按钮1', async () => {
+        const answer = await this.engine.call('threeWithTwo', read('编辑框1'), read('编辑框2'));
+        writeBox(elements.get('编辑框3'), asBoxShows(answer.result));
+        setCount('标签3', answer.count);
+      });
+      click('按钮2', async () => {
+        const answer = await this.engine.call('extract', read('编辑框1'));
+        if (answer.inputMissing) showMessage('请输入后三大底');
+        else writeBox(elements.get('编辑框1'), asBoxShows(answer.rewrittenInput));
+        writeBox(elements.get('编辑框3'), asBoxShows(answer.result));
+        setCount('标签3', answer.count);
+      });
+    }
+    return pane;
+  }
+}

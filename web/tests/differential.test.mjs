@@ -1,0 +1,62 @@
+// Random schemes from a fixed seed, run in the page and by numshrink-cli:
+// the results must be the same bytes.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { kTimeout, openBrowser, runCli } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(() => browser.done());
+
+// A small generator of its own, so the same seed gives the same schemes on
+// any Node.
+function random(seed) {
+  let state = seed >>> 0;
+  return (n) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state % n;
+  };
+}
+
+const kDigits = '0123456789';
+function text(next, kind, width) {
+  if (kind === 'digits') {
+    return Array.from({ length: 1 + next(4) }, () => kDigits[next(10)]).join('');
+  }
+  if (kind === 'boldGroup') {
+    const digits = Array.from({ length: 1 + next(6) }, () => kDigits[next(10)]).join('');
+    return `${digits}=${Array.from({ length: 1 + next(3) }, () => kDigits[next(4)]).join('')}`;
+  }
+  const separators = [' ', ',', '\r\n', '\t'];
+  return Array.from({ length: 1 + next(300) }, () => String(next(10 ** width)).padStart(width, '0'))
+    .map((entry, i) => (i ? separators[next(4)] : '') + entry).join('');
+}
+
+test('random schemes give the same result in the page and in numshrink-cli', { timeout: 240_000 }, async () => {
+  const page = await browser.newPage();
+  const panels = await page.evaluate(async () => {
+    const { EngineClient } = await import('./engine_client.js');
+    window.testEngine = new EngineClient(new URL('engine_worker.js', location.href));
+    return window.testEngine.call('panels');
+  });
+  const next = random(20261213);
+  const folder = mkdtempSync(join(tmpdir(), 'numshrink-differential-'));
+  for (let round = 0; round < 40; ++round) {
+    const panel = panels[round % 2];
+    const texts = {};
+    for (const step of panel.steps) {
+      if (next(3) === 0) texts[step.key] = text(next, step.kind, panel.width);
+    }
+    const scheme = { format: 'numshrink-scheme', version: 1, name: `round ${round}`, [panel.name]: texts };
+    const file = join(folder, `${round}.json`);
+    writeFileSync(file, JSON.stringify(scheme));
+    const fromPage = await page.evaluate(async ([name, conditions]) => {
+      const answer = await window.testEngine.call('runPanel', name, conditions);
+      return `${answer.result}\n${answer.count}\n`;
+    }, [panel.name, texts]);
+    assert.equal(fromPage, runCli(['run', file]), `round ${round}: ${JSON.stringify(texts)}`);
+  }
+});

@@ -1,0 +1,95 @@
+// Schemes in the page: opened from a file, changed, saved as a download that
+// numshrink-cli reads; refused files named in the desktop's words; hostile
+// texts shown as text and never run.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(() => browser.done());
+
+async function openScheme(page, name, text) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: '打开方案…' }).click();
+  await (await chooser).setFiles({ name, mimeType: 'application/json', buffer: Buffer.from(text) });
+  // Opened (the status names the file) or refused (a message).
+  await page.getByRole('status').filter({ hasText: `已打开方案 ${name}` }).or(page.getByRole('alertdialog')).waitFor();
+}
+
+const scheme = (panels) => JSON.stringify({ format: 'numshrink-scheme', version: 1, name: '每日', ...panels });
+
+test('a scheme opened, changed and saved is read back by numshrink-cli', kTimeout, async () => {
+  const page = await browser.newPage();
+  await lastTwo(page).getByRole('textbox', { name: '保留胆码' }).fill('5');
+  await openScheme(page, 'daily.numshrink.json', scheme({ last_three: { 定胆码: '1', 保留直选大底: '123\r\n456' } }));
+  const panel = lastThree(page);
+  assert.equal(await panel.getByRole('textbox', { name: '定胆码' }).inputValue(), '1');
+  assert.equal(await panel.getByRole('textbox', { name: '保留直选大底' }).inputValue(), '123\n456');
+  // The other panel stays as it was.
+  assert.equal(await lastTwo(page).getByRole('textbox', { name: '保留胆码' }).inputValue(), '5');
+  await panel.getByRole('textbox', { name: '杀百位' }).fill('4');
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: '保存方案…' }).click();
+  const saved = await download;
+  assert.equal(saved.suggestedFilename(), '每日.numshrink.json');
+  const path = await saved.path();
+  assert.equal(runCli(['run', path, '--panel', 'three']), `123\n计1注\n`);
+  assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).last_three,
+    { 定胆码: '1', 杀百位: '4', 保留直选大底: '123\r\n456' });
+  assert.equal(`${(await shrink(panel)).result}\n`, runCli(['run', path, '--panel', 'three']).split('\n')[0] + '\n');
+  // Kept among the recent schemes.
+  assert.ok(await page.getByRole('group', { name: '最近方案' }).getByRole('button', { name: 'daily.numshrink.json' }).isVisible());
+});
+
+test('on a phone the scheme actions sit in a menu named 方案', kTimeout, async () => {
+  const page = await browser.newPage({ width: 390, height: 844 });
+  assert.equal(await page.getByRole('button', { name: '打开方案…' }).isVisible(), false);
+  await page.getByRole('button', { name: '方案', exact: true }).click();
+  await openScheme(page, 'phone.json', scheme({ last_two: { 删除胆码: '0' } }));
+  await page.getByRole('tab', { name: '后二' }).click();
+  assert.equal(await lastTwo(page).getByRole('textbox', { name: '删除胆码' }).inputValue(), '0');
+});
+
+test('a refused scheme is named in a message and changes nothing', kTimeout, async () => {
+  const page = await browser.newPage();
+  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('7');
+  await openScheme(page, 'bad.json', scheme({ last_three: { 定胆码: '12345678901' } }));
+  const message = page.getByRole('alertdialog', { name: '信息：' });
+  assert.match(await message.textContent(), /bad\.json/);
+  await message.getByRole('button', { name: '确定' }).click();
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '7');
+});
+
+test('hostile scheme texts are shown as text, nothing runs', kTimeout, async () => {
+  const page = await browser.newPage();
+  let dialogs = 0;
+  page.on('dialog', (dialog) => { dialogs += 1; dialog.dismiss(); });
+  const hostile = '<img src=x onerror="window.ran=1">';
+  const closing = '</textarea><script>window.ran=2</script>';
+  await openScheme(page, '<img src=x onerror=alert(1)>.json',
+    scheme({ name: '<b>x</b>', last_three: { '胆组①': hostile, 保留直选大底: closing } }));
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '胆组①' }).inputValue(), hostile);
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '保留直选大底' }).inputValue(), closing);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => window.ran), undefined);
+  assert.equal(await page.locator('img[src="x"]').count(), 0);
+  assert.equal(dialogs, 0);
+  assert.match(await page.getByRole('status').textContent(), /<img src=x onerror=alert\(1\)>\.json/);
+});
+
+test('a 16 MB paste is refused with the desktop\'s message', kTimeout, async () => {
+  const page = await browser.newPage();
+  const box = lastThree(page).getByRole('textbox', { name: '删除直选大底' });
+  await box.fill('123');
+  await box.evaluate((element) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', '7'.repeat(16 * 1024 * 1024));
+    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+  const message = page.getByRole('alertdialog', { name: '信息：' });
+  assert.equal(await message.locator('p').textContent(),
+    '粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 8000000 个字符、2000000 行。');
+  assert.equal(await box.inputValue(), '123');
+});
