@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/condition_analysis.h"
+#include "analysis/tolerance_fit.h"
 #include "filters/box_limits.h"
 #include "filters/panels.h"
 #include "filters/three/last_three_run.h"
@@ -262,19 +263,33 @@ val Extract(const std::string& input) {
 // The count label of a tool input: "计：N注".
 std::string InputCount(const std::string& text) { return CountLabelWithColon(text); }
 
+val ToleranceObject(const ToleranceSettings& settings) {
+  val tolerance = val::object();
+  tolerance.set("ticked",
+                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
+  tolerance.set("min", settings.min);
+  tolerance.set("max", settings.max);
+  return tolerance;
+}
+
+ToleranceSettings ToleranceOf(const val& object) {
+  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
+                           object["max"].as<int>()};
+}
+
+// 容错 settings {ticked, min, max} kept for the panel, fitted to the
+// conditions `texts` fill now.
+val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
+  return ToleranceObject(
+      FitTolerance(PanelNamed(panel_name), TextsOf(texts), ToleranceOf(tolerance)));
+}
+
 val SchemeObject(const Scheme& scheme) {
   val panels = val::object();
   for (const auto& [name, panel] : scheme.panels) {
     val entry = val::object();
     entry.set("texts", ObjectOf(panel.texts));
-    if (panel.tolerance) {
-      val tolerance = val::object();
-      tolerance.set("ticked", ArrayOf(panel.tolerance->ticked,
-                                      [](const std::string& key) { return val(key); }));
-      tolerance.set("min", panel.tolerance->min);
-      tolerance.set("max", panel.tolerance->max);
-      entry.set("tolerance", tolerance);
-    }
+    if (panel.tolerance) entry.set("tolerance", ToleranceObject(*panel.tolerance));
     panels.set(name, entry);
   }
   val object = val::object();
@@ -291,8 +306,7 @@ Scheme SchemeOf(const val& object) {
     const val entry = panels[name];
     PanelScheme panel{TextsOf(entry["texts"]), std::nullopt};
     if (const val tolerance = entry["tolerance"]; !tolerance.isUndefined()) {
-      panel.tolerance = ToleranceSettings{StringsOf(tolerance["ticked"]),
-                                          tolerance["min"].as<int>(), tolerance["max"].as<int>()};
+      panel.tolerance = ToleranceOf(tolerance);
     }
     scheme.panels.emplace(name, std::move(panel));
   }
@@ -333,6 +347,7 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("statistics", &PanelStatistics);
   emscripten::function("check", &CheckMember);
   emscripten::function("tolerantRun", &TolerantPanelRun);
+  emscripten::function("fitTolerance", &FitPanelTolerance);
   emscripten::function("intersect", &Intersect);
   emscripten::function("threeWithTwo", &ThreeWithTwo);
   emscripten::function("extract", &Extract);

@@ -25,6 +25,10 @@ export class Schemes {
   constructor(engine, panels) {
     this.engine = engine;
     this.panels = panels;
+    // Each panel's 容错 settings from the last scheme that held the panel:
+    // saved again, fitted to the conditions filled then, so a scheme opened
+    // and saved keeps them.
+    this.tolerances = {};
     this.nameBox = document.querySelector('[data-scheme="name"]');
     this.picker = document.querySelector('[data-scheme="file"]');
     // On narrow screens the scheme actions fold into a menu named 方案.
@@ -59,6 +63,7 @@ export class Schemes {
       return;
     }
     this.panels.apply(answer.scheme);
+    for (const [name, held] of Object.entries(answer.scheme.panels)) this.tolerances[name] = held.tolerance;
     this.nameBox.value = answer.scheme.name;
     this.remember(fileName, bytes);
     showStatus(`已打开方案 ${fileName}`);
@@ -66,6 +71,12 @@ export class Schemes {
 
   async save() {
     const scheme = { name: this.nameBox.value, panels: this.panels.scheme() };
+    for (const [name, held] of Object.entries(scheme.panels)) {
+      if (!this.tolerances[name]) continue;
+      const fitted = await this.engine.call('fitTolerance', name, held.texts, this.tolerances[name]);
+      // Nothing ticked is still filled: the file holds no settings, as the desktop saves it.
+      if (fitted.ticked.length > 0) held.tolerance = fitted;
+    }
     const answer = await this.engine.call('writeScheme', scheme);
     if (answer.error) {
       showMessage(answer.error);

@@ -43,6 +43,49 @@ test('a scheme opened, changed and saved is read back by numshrink-cli', kTimeou
   assert.ok(await page.getByRole('group', { name: '最近方案' }).getByRole('button', { name: 'daily.numshrink.json' }).isVisible());
 });
 
+// The saved download's path and its JSON.
+async function saveScheme(page) {
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: '保存方案…' }).click();
+  const path = await (await download).path();
+  return { path, saved: JSON.parse(readFileSync(path, 'utf8')) };
+}
+
+// The 容错 settings an opened scheme holds are saved again, fitted as the
+// desktop fits them to the conditions still filled.
+for (const { name, change, tolerance } of [
+  { name: 'kept when another box changed', change: { 杀百位: '4' },
+    tolerance: { last_three: { conditions: ['定胆码', '杀十位'], min: 1, max: 2 } } },
+  { name: 'fitted when a ticked box was emptied', change: { 杀十位: '' },
+    tolerance: { last_three: { conditions: ['定胆码'], min: 1, max: 1 } } },
+  { name: 'dropped when every ticked box was emptied', change: { 定胆码: '', 杀十位: '' }, tolerance: undefined },
+]) {
+  test(`a scheme's tolerance is ${name}`, kTimeout, async () => {
+    const page = await browser.newPage();
+    await openScheme(page, 'tolerant.json', scheme({
+      last_three: { 定胆码: '1', 杀十位: '5', 杀个位: '6' },
+      last_two: { 保留胆码: '3' },
+      tolerance: { last_three: { conditions: ['定胆码', '杀十位'], min: 1, max: 2 } },
+    }));
+    for (const [box, text] of Object.entries(change)) {
+      await lastThree(page).getByRole('textbox', { name: box }).fill(text);
+    }
+    const { path, saved } = await saveScheme(page);
+    assert.deepEqual(saved.tolerance, tolerance);
+    // numshrink-cli refuses settings that do not hold for the file's conditions.
+    runCli(['tolerant', path, '--panel', 'three']);
+  });
+}
+
+test('a scheme opened without a tolerance saves none, whatever an earlier one held', kTimeout, async () => {
+  const page = await browser.newPage();
+  await openScheme(page, 'tolerant.json', scheme({
+    last_three: { 定胆码: '1' }, tolerance: { last_three: { conditions: ['定胆码'], min: 0, max: 1 } },
+  }));
+  await openScheme(page, 'plain.json', scheme({ last_three: { 定胆码: '1' } }));
+  assert.equal((await saveScheme(page)).saved.tolerance, undefined);
+});
+
 test('on a phone the scheme actions sit in a menu named 方案', kTimeout, async () => {
   const page = await browser.newPage({ width: 390, height: 844 });
   assert.equal(await page.getByRole('button', { name: '打开方案…' }).isVisible(), false);
