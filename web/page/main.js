@@ -18,8 +18,8 @@ async function start() {
     container, engine, form: forms.main, panels, clearedBoxes, limits,
     openTool: (tool) => tools.show(tool),
   });
-  new Schemes(engine, main);
   const statistics = new StatisticsPane({ engine, main, panels });
+  new Schemes(engine, main, statistics);
   document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());
   const rescale = () => scaleToWidth(container);
   addEventListener('resize', rescale);

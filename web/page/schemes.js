@@ -20,15 +20,13 @@ function fileNameFor(name) {
 }
 
 export class Schemes {
-  // `panels` reads and writes the condition texts: texts(panelName) and
-  // apply(scheme).
-  constructor(engine, panels) {
+  // `panels` reads and writes the condition texts: scheme() and
+  // apply(scheme); `tolerances` each panel's 容错 settings (the statistics
+  // pane's): tolerance(panelName) and setTolerance(panelName, settings).
+  constructor(engine, panels, tolerances) {
     this.engine = engine;
     this.panels = panels;
-    // Each panel's 容错 settings from the last scheme that held the panel:
-    // saved again, fitted to the conditions filled then, so a scheme opened
-    // and saved keeps them.
-    this.tolerances = {};
+    this.tolerances = tolerances;
     this.nameBox = document.querySelector('[data-scheme="name"]');
     this.picker = document.querySelector('[data-scheme="file"]');
     // On narrow screens the scheme actions fold into a menu named 方案.
@@ -63,7 +61,8 @@ export class Schemes {
       return;
     }
     this.panels.apply(answer.scheme);
-    for (const [name, held] of Object.entries(answer.scheme.panels)) this.tolerances[name] = held.tolerance;
+    // A panel the scheme holds takes its 容错 settings too, none when it has none.
+    for (const [name, held] of Object.entries(answer.scheme.panels)) this.tolerances.setTolerance(name, held.tolerance);
     this.nameBox.value = answer.scheme.name;
     this.remember(fileName, bytes);
     showStatus(`已打开方案 ${fileName}`);
@@ -71,10 +70,10 @@ export class Schemes {
 
   async save() {
     const scheme = { name: this.nameBox.value, panels: this.panels.scheme() };
+    // The 容错 settings as the pane holds them, fitted to the conditions
+    // filled now; none while nothing ticked is filled, as the desktop saves.
     for (const [name, held] of Object.entries(scheme.panels)) {
-      if (!this.tolerances[name]) continue;
-      const fitted = await this.engine.call('fitTolerance', name, held.texts, this.tolerances[name]);
-      // Nothing ticked is still filled: the file holds no settings, as the desktop saves it.
+      const fitted = await this.engine.call('fitTolerance', name, held.texts, this.tolerances.tolerance(name));
       if (fitted.ticked.length > 0) held.tolerance = fitted;
     }
     const answer = await this.engine.call('writeScheme', scheme);

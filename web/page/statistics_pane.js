@@ -6,6 +6,7 @@ import { asBoxShows } from './box_text.js';
 
 const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
+const freshTolerance = () => ({ ticked: new Set(), min: 0, max: 1 });
 
 function cell(tag, text) {
   const element = document.createElement(tag);
@@ -24,8 +25,28 @@ export class StatisticsPane {
     this.engine = engine;
     this.main = main;
     this.panels = panels;
-    this.ticked = new Map(panels.map((panel) => [panel.name, new Set()]));
+    // Each panel's 容错 settings: its ticks, 允许错 min 至 max. A scheme opened
+    // sets them and a scheme saved writes them.
+    this.tolerances = new Map(panels.map((panel) => [panel.name, freshTolerance()]));
     this.pane = null;
+  }
+
+  tolerance(panelName) {
+    const { ticked, min, max } = this.tolerances.get(panelName);
+    return { ticked: [...ticked], min, max };
+  }
+
+  setTolerance(panelName, settings) {
+    const tolerance = settings ? { ...settings, ticked: new Set(settings.ticked) } : freshTolerance();
+    this.tolerances.set(panelName, tolerance);
+    if (this.pane && this.panel.name === panelName) this.showBounds();
+    this.soon();
+  }
+
+  showBounds() {
+    const { min, max } = this.tolerances.get(this.panel.name);
+    this.min.value = min;
+    this.max.value = max;
   }
 
   show() {
@@ -55,13 +76,19 @@ export class StatisticsPane {
       option.value = panel.name;
       this.chooser.append(option);
     }
-    this.chooser.addEventListener('change', () => this.update());
+    this.chooser.addEventListener('change', () => {
+      this.showBounds();
+      this.update();
+    });
     this.table = document.createElement('table');
     this.table.setAttribute('aria-label', '条件统计');
     this.histogram = document.createElement('table');
     this.histogram.setAttribute('aria-label', '错误数分布');
-    this.min = Object.assign(document.createElement('input'), { type: 'number', min: 0, value: 0, inputMode: 'numeric' });
-    this.max = Object.assign(document.createElement('input'), { type: 'number', min: 0, value: 1, inputMode: 'numeric' });
+    this.min = Object.assign(document.createElement('input'), { type: 'number', min: 0, inputMode: 'numeric' });
+    this.max = Object.assign(document.createElement('input'), { type: 'number', min: 0, inputMode: 'numeric' });
+    for (const bound of ['min', 'max']) {
+      this[bound].addEventListener('input', () => { this.tolerances.get(this.panel.name)[bound] = Number(this[bound].value); });
+    }
     const tolerance = document.createElement('div');
     tolerance.className = 'tolerance';
     const run = cell('button', '容错缩水');
@@ -87,6 +114,7 @@ export class StatisticsPane {
     this.main.container.addEventListener('input', () => this.soon());
     this.main.container.addEventListener('written', () => this.soon());
     this.pane = pane;
+    this.showBounds();
   }
 
   soon() {
@@ -99,7 +127,7 @@ export class StatisticsPane {
     const panel = this.panel;
     const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel));
     if (!statistics) return;
-    const ticked = this.ticked.get(panel.name);
+    const { ticked } = this.tolerances.get(panel.name);
     const head = document.createElement('tr');
     for (const title of ['条件', '单独排除', '顺序排除', '唯一排除', '容错']) head.append(cell('th', title));
     const rows = statistics.conditions.map((counts) => {
@@ -127,9 +155,9 @@ export class StatisticsPane {
   async runTolerant() {
     const panel = this.panel;
     const texts = this.main.texts(panel);
-    const ticked = [...this.ticked.get(panel.name)].filter((key) => key in texts);
-    const answer = await this.engine.call('tolerantRun', panel.name, texts, ticked,
-      Number(this.min.value), Number(this.max.value));
+    const { ticked, min, max } = this.tolerance(panel.name);
+    const answer = await this.engine.call('tolerantRun', panel.name, texts, ticked.filter((key) => key in texts),
+      min, max);
     if (answer.error) {
       this.result.value = '';
       this.count.textContent = answer.error;

@@ -86,6 +86,27 @@ test('a scheme opened without a tolerance saves none, whatever an earlier one he
   assert.equal((await saveScheme(page)).saved.tolerance, undefined);
 });
 
+test('the statistics pane shows an opened scheme\'s tolerance, and save writes what it shows', kTimeout, async () => {
+  const page = await browser.newPage();
+  await page.getByRole('button', { name: '条件统计与容错' }).click();
+  const pane = page.getByRole('dialog', { name: '条件统计与容错' });
+  await openScheme(page, 'tolerant.json', scheme({
+    last_three: { 定胆码: '1', 杀十位: '5', 杀个位: '6' },
+    tolerance: { last_three: { conditions: ['定胆码', '杀十位'], min: 1, max: 2 } },
+  }));
+  const tick = (key) => pane.getByRole('checkbox', { name: `容错 ${key}` });
+  await tick('杀个位').waitFor();
+  assert.deepEqual([await tick('定胆码').isChecked(), await tick('杀十位').isChecked(), await tick('杀个位').isChecked()],
+    [true, true, false]);
+  assert.equal(await pane.getByRole('spinbutton', { name: '允许错' }).inputValue(), '1');
+  assert.equal(await pane.getByRole('spinbutton', { name: '至' }).inputValue(), '2');
+  await tick('定胆码').uncheck();
+  await tick('杀个位').check();
+  await pane.getByRole('spinbutton', { name: '允许错' }).fill('0');
+  assert.deepEqual((await saveScheme(page)).saved.tolerance,
+    { last_three: { conditions: ['杀十位', '杀个位'], min: 0, max: 2 } });
+});
+
 test('on a phone the scheme actions sit in a menu named 方案', kTimeout, async () => {
   const page = await browser.newPage({ width: 390, height: 844 });
   assert.equal(await page.getByRole('button', { name: '打开方案…' }).isVisible(), false);
