@@ -4,6 +4,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -31,14 +32,14 @@ namespace {
 using emscripten::val;
 
 // Names the page uses for the kinds; the order follows the enums.
-constexpr const char* kBoxKindNames[] = {"digits", "boldGroup", "list"};
+constexpr const char* kBoxKindNames[] = {"digits", "boldGroup", "list", "valueSet"};
 constexpr const char* kControlKindNames[] = {
     "groupBox", "label",     "columnCaption", "button",   "digitBox",      "boldGroupBox",
     "listBox",  "resultBox", "countBox",      "inputBox", "toolResultBox",
 };
 
 BoxKind BoxKindNamed(const std::string& name) {
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < static_cast<int>(std::size(kBoxKindNames)); ++kind) {
     if (name == kBoxKindNames[kind]) return static_cast<BoxKind>(kind);
   }
   throw std::invalid_argument("no box kind " + name);

@@ -2,16 +2,18 @@
 // the tool panes, schemes and the offline cache.
 import { EngineClient } from './engine_client.js';
 import { scaleToWidth } from './form_layout.js';
-import { MainWindow } from './main_window.js';
+import { MainWindow, isOnForm } from './main_window.js';
 import { Schemes } from './schemes.js';
 import { StatisticsPane } from './statistics_pane.js';
 import { ToolPanes } from './tool_panes.js';
 
 async function start() {
   const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
-  const [forms, panels, clearedBoxes, limits] = await Promise.all([
+  const [forms, allPanels, clearedBoxes, limits] = await Promise.all([
     engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
   ]);
+  // The page has no 更多条件 window yet: it offers the conditions of the form.
+  const panels = allPanels.map((panel) => ({ ...panel, steps: panel.steps.filter(isOnForm) }));
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
   const main = new MainWindow({

@@ -13,6 +13,9 @@ const kToolButtons = { 按钮5: 'lastThreeIntersect', 按钮6: 'lastTwoIntersect
 
 const boxName = (number) => `编辑框${number}`;
 
+// Whether a step's box is on the form: the value sets (更多条件) are not.
+export const isOnForm = (step) => step.kind !== 'valueSet';
+
 export class MainWindow {
   constructor({ container, engine, form, panels, clearedBoxes, limits, openTool }) {
     this.engine = engine;
@@ -86,6 +89,18 @@ export class MainWindow {
       this.engine.overtake(panel.name);
       for (const step of panel.steps) writeBox(this.box(step.box), asBoxShows(held.texts[step.key] || ''));
     }
+  }
+
+  // The keys of a scheme's conditions that no box of this page shows.
+  unshownKeys(scheme) {
+    const keys = [];
+    for (const panel of this.panels) {
+      const held = scheme.panels[panel.name];
+      if (!held) continue;
+      const shown = new Set(panel.steps.map((step) => step.key));
+      keys.push(...Object.keys(held.texts).filter((key) => !shown.has(key)));
+    }
+    return keys;
   }
 
   scheme() {

@@ -47,7 +47,8 @@ test('random schemes give the same result in the page and in numshrink-cli', { t
   for (let round = 0; round < 40; ++round) {
     const panel = panels[round % 2];
     const texts = {};
-    for (const step of panel.steps) {
+    // The page offers the form's conditions; the value sets are not on it.
+    for (const step of panel.steps.filter((step) => step.kind !== 'valueSet')) {
       if (next(3) === 0) texts[step.key] = text(next, step.kind, panel.width);
     }
     const scheme = { format: 'numshrink-scheme', version: 1, name: `round ${round}`, [panel.name]: texts };

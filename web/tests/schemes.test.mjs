@@ -126,6 +126,16 @@ test('a refused scheme is named in a message and changes nothing', kTimeout, asy
   assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '7');
 });
 
+test('a scheme with value sets the page cannot show is refused whole', kTimeout, async () => {
+  const page = await browser.newPage();
+  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('7');
+  await openScheme(page, 'more.json', scheme({ last_three: { 定胆码: '1', 和值: '10', 形态: '组六' } }));
+  const message = page.getByRole('alertdialog', { name: '信息：' });
+  assert.match(await message.textContent(), /more\.json.*和值、形态/s);
+  await message.getByRole('button', { name: '确定' }).click();
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '7');
+});
+
 test('hostile scheme texts are shown as text, nothing runs', kTimeout, async () => {
   const page = await browser.newPage();
   let dialogs = 0;
