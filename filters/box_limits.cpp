@@ -62,9 +62,8 @@ std::string BoxRefusal(BoxKind kind, std::string_view text) {
 std::string StepRefusal(const PipelineStep& step, std::string_view text) {
   if (std::string refusal = BoxRefusal(step.kind, text); !refusal.empty()) return refusal;
   if (step.kind != BoxKind::kValueSet) return {};
-  const ValueSetFamily* family = FindValueSetFamily(step.box);
-  return family == nullptr ? std::string("没有编号为 " + std::to_string(step.box) + " 的更多条件")
-                           : ValueSetRefusal(*family, text);
+  // Every value-set step is built from its family's row (value_set_steps.h).
+  return ValueSetRefusal(*FindValueSetFamily(step.box), text);
 }
 
 }  // namespace shrink

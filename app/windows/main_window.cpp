@@ -74,11 +74,11 @@ const QString kFormName = QStringLiteral("窗体");
 QStringList TabOrder() {
   QStringList order;
   for (const PipelineStep& step : kLastThreePipeline) order << BoxName(step.box);
-  order << QStringLiteral("编辑框46") << QStringLiteral("按钮3") << QStringLiteral("编辑框47")
-        << QStringLiteral("按钮4");
+  order << BoxName(kLastThreeOutput.result_box) << QStringLiteral("按钮3")
+        << BoxName(kLastThreeOutput.count_box) << QStringLiteral("按钮4");
   for (const PipelineStep& step : kLastTwoPipeline) order << BoxName(step.box);
-  order << QStringLiteral("编辑框33") << QStringLiteral("按钮1") << QStringLiteral("编辑框34")
-        << QStringLiteral("按钮2");
+  order << BoxName(kLastTwoOutput.result_box) << QStringLiteral("按钮1")
+        << BoxName(kLastTwoOutput.count_box) << QStringLiteral("按钮2");
   order << QStringLiteral("按钮5") << QStringLiteral("按钮6") << QStringLiteral("按钮7")
         << QStringLiteral("按钮8");
   return order;
@@ -154,8 +154,9 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   WindowFrame frame = kMainWindowFrame;
   frame.outer_size.height += bar_height;
   SetUpFixedWindow(this, frame);
-  for (const char* result : {"编辑框46", "编辑框33"}) {
-    FormControl(this, result)->setToolTip(kResultBoxTip);
+  for (const Panel* panel : kPanels) {
+    FormControl(this, BoxObjectName(panel->output.result_box).constData())
+        ->setToolTip(kResultBoxTip);
   }
 
   for (std::size_t panel = 0; panel < kPanelGroups.size(); ++panel) {

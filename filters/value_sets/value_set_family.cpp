@@ -1,14 +1,15 @@
 #include "filters/value_sets/value_set_family.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "numbers/list_builder.h"
+#include "numbers/member_places.h"
 #include "numbers/pieces.h"
+#include "numbers/quoted.h"
 
 namespace shrink {
 namespace {
-
-std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 // A number typed in a numeric family: digits only, at most this many (longer
 // is past every family anyway, and never overflows).
@@ -141,10 +142,9 @@ std::string KeepValueSet(const ValueSetFamily& family, std::string_view list,
                          std::string_view text) {
   const std::uint64_t listed = ListedMask(family, text);
   return FilterMembers<Separators::kSpaces>(list, Take::kMatching, [&](std::string_view member) {
-    if (member.size() != static_cast<std::size_t>(family.width)) return false;
-    const int number = DecimalOf(member);
-    if (number < 0) return false;
-    const int index = family.value_of(number);
+    const std::optional<int> number = MemberValue(member, family.width);
+    if (!number) return false;
+    const int index = family.value_of(*number);
     return index >= 0 && ((listed >> index) & 1);
   });
 }
