@@ -20,14 +20,26 @@ function makeElement(row, limits) {
       fieldset.append(legend);
       return fieldset;
     }
-    case 'label':
-    case 'columnCaption': {
+    case 'label': {
       const label = document.createElement('span');
       label.textContent = shown(row.text);
-      if (row.kind === 'columnCaption') label.setAttribute('aria-hidden', 'true');
       // A fixed caption; a label without text shows a count later.
       if (row.text) label.dataset.caption = '';
       return label;
+    }
+    case 'columnCaption': {
+      // Two words over two boxes side by side: each word over its own box,
+      // as the desktop's spaces place them.
+      const caption = document.createElement('span');
+      caption.className = 'column-caption';
+      caption.setAttribute('aria-hidden', 'true');
+      caption.dataset.caption = '';
+      for (const word of row.text.split(/\s+/)) {
+        const part = document.createElement('span');
+        part.textContent = word;
+        caption.append(part);
+      }
+      return caption;
     }
     case 'button': {
       const button = document.createElement('button');
