@@ -35,7 +35,6 @@
 #include "app/windows/form_boxes.h"
 #include "app/windows/help_windows.h"
 #include "app/windows/intersect_windows.h"
-#include "app/windows/more_conditions_summary.h"
 #include "app/windows/more_conditions_window.h"
 #include "app/windows/panel_texts.h"
 #include "app/windows/recent_schemes.h"
@@ -45,6 +44,7 @@
 
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "filters/value_sets/value_set_summary.h"
 #include "forms/main_window_form.h"
 #include "schemes/scheme.h"
 
@@ -288,10 +288,11 @@ void MainWindow::OpenMoreConditions(std::size_t panel) {
 void MainWindow::ShowFilledValueSets() {
   const FormBoxes boxes(this);
   const std::array<ConditionTexts, 2> filled = FilledValueSets(boxes);
-  open_more_conditions_->setText(MoreConditionsEntry(filled));
-  open_more_conditions_->setToolTip(MoreConditionsTip(filled));
-  more_conditions_note_->setText(MoreConditionsNote(filled));
-  more_conditions_note_->setToolTip(MoreConditionsTip(filled));
+  const QString tip = QString::fromStdString(MoreConditionsTip(filled));
+  open_more_conditions_->setText(QString::fromStdString(MoreConditionsEntry(filled)));
+  open_more_conditions_->setToolTip(tip);
+  more_conditions_note_->setText(QString::fromStdString(MoreConditionsNote(filled)));
+  more_conditions_note_->setToolTip(tip);
   // The menu bar sizes its corner as the corner shows: shown again, the note
   // gets the width of its new text.
   more_conditions_note_->hide();

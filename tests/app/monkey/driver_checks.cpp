@@ -20,9 +20,9 @@
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/main_window.h"
-#include "app/windows/more_conditions_summary.h"
 #include "app/windows/value_set_store.h"
 #include "filters/value_sets/value_set_family.h"
+#include "filters/value_sets/value_set_summary.h"
 #include "tests/app/monkey/failure.h"
 #include "tests/app/monkey/report_texts.h"
 #include "tests/app/monkey/window_reading.h"
@@ -131,10 +131,8 @@ void Driver::CheckValueSets() {
     }
   }
   const QString entry = main_->findChild<QAction*>(u"更多条件"_s)->text();
-  if (entry != gui::MoreConditionsEntry(filled)) {
-    Fail("更多条件 entry",
-         u"the entry reads "_s + Difference(gui::MoreConditionsEntry(filled), entry));
-  }
+  const QString due = QString::fromStdString(MoreConditionsEntry(filled));
+  if (entry != due) Fail("更多条件 entry", u"the entry reads "_s + Difference(due, entry));
 }
 
 void Driver::CheckMoreConditions(WindowId window, QWidget* widget) {
