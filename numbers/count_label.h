@@ -11,6 +11,9 @@ namespace shrink {
 // "计" + CountNumbers(list) + "注".
 [[nodiscard]] std::string CountLabel(std::string_view list);
 
+// "计" + count + "注", for a count already made (the 更多条件 total).
+[[nodiscard]] std::string CountLabel(std::size_t count);
+
 // "计：" + CountNumbers(list) + "注", with the full-width colon.
 [[nodiscard]] std::string CountLabelWithColon(std::string_view list);
 

@@ -20,6 +20,7 @@
 #include "app/windows/panel_follower.h"
 #include "app/windows/value_set_store.h"
 #include "filters/value_sets/value_set_family.h"
+#include "numbers/count_label.h"
 
 namespace shrink::gui {
 namespace {
@@ -199,7 +200,7 @@ void MoreConditionsWindow::ShowCounts() {
     }
   }
   const auto kept = std::count(verdicts.Masks().masks.begin(), verdicts.Masks().masks.end(), 0);
-  SetControlText(total_, QStringLiteral("计%1注").arg(kept).toStdString());
+  SetControlText(total_, shrink::CountLabel(static_cast<std::size_t>(kept)));
   // The name replaces the text for a screen reader; the description gives the figure.
   total_->setAccessibleDescription(total_->text());
 }

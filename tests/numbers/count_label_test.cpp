@@ -31,6 +31,8 @@ TEST(CountLabelTest, WrapsTheCountOfTheText) {
 }
 
 TEST(CountLabelTest, WrapsACountMadeElsewhere) {
+  EXPECT_EQ(CountLabel(std::size_t{0}), "计0注");
+  EXPECT_EQ(CountLabel(std::size_t{1000000}), "计1000000注");
   EXPECT_EQ(CountLabelWithColon(std::size_t{0}), "计：0注");
   EXPECT_EQ(CountLabelWithColon(std::size_t{1000000}), "计：1000000注");
 }
