@@ -4,6 +4,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <span>
@@ -13,10 +15,13 @@
 
 #include "analysis/condition_analysis.h"
 #include "analysis/tolerance_fit.h"
+#include "analysis/what_if_counts.h"
 #include "filters/box_limits.h"
 #include "filters/panels.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "filters/value_sets/value_set_family.h"
+#include "filters/value_sets/value_set_summary.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
 #include "forms/three_two_tool_form.h"
@@ -49,6 +54,13 @@ const Panel& PanelNamed(const std::string& name) {
   const Panel* panel = FindPanel(name);
   if (panel == nullptr) throw std::invalid_argument("no panel " + name);
   return *panel;
+}
+
+const ValueSetFamily& FamilyNamed(const Panel& panel, const std::string& key) {
+  for (const ValueSetFamily& family : panel.value_sets) {
+    if (family.key == key) return family;
+  }
+  throw std::invalid_argument("no value set " + key);
 }
 
 std::vector<std::string> StringsOf(const val& array) {
@@ -110,6 +122,15 @@ val PanelDescription(const Panel& panel) {
                     row.set("kind", std::string(kBoxKindNames[static_cast<int>(step.kind)]));
                     return row;
                   }));
+  description.set("valueSets", ArrayOf(panel.value_sets, [](const ValueSetFamily& family) {
+                    val row = val::object();
+                    row.set("key", std::string(family.key));
+                    row.set("numeric", family.numeric);
+                    row.set("values", ArrayOf(family.values, [](std::string_view value) {
+                              return val(std::string(value));
+                            }));
+                    return row;
+                  }));
   description.set("resultBox", panel.output.result_box);
   description.set("countBox", panel.output.count_box);
   return description;
@@ -136,7 +157,8 @@ val FormDescription(const forms::WindowFrame& frame, std::span<const forms::Cont
   return form;
 }
 
-// The panels, with each step's box, key and kind, in run order.
+// The panels, with each step's box, key and kind, in run order, and the
+// value-set families (更多条件) with their values in order.
 val Panels() {
   return ArrayOf(kPanels, [](const Panel* panel) { return PanelDescription(*panel); });
 }
@@ -177,6 +199,60 @@ val BoxLimits() {
 
 std::string Refusal(const std::string& kind, const std::string& text) {
   return BoxRefusal(BoxKindNamed(kind), text);
+}
+
+// The canonical text of a value set whose chips `listed` (a boolean per value) are on.
+std::string ValueSetOf(const std::string& panel_name, const std::string& key, const val& listed) {
+  return ValueSetText(FamilyNamed(PanelNamed(panel_name), key),
+                      emscripten::vecFromJSArray<bool>(listed));
+}
+
+// 更多条件 of the panel: {count: "计N注" of the run, valueSets: per family in
+// run order {key, counts (the what-if count of each value), listed (a
+// boolean per value), text (the canonical text)}}.
+val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
+  const Panel& panel = PanelNamed(panel_name);
+  const ConditionTexts by_key = TextsOf(texts);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
+  const FailMasks masks = BuildFailMasks(panel.width, filled);
+  const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
+  val answer = val::object();
+  answer.set("count", CountLabel(static_cast<std::size_t>(kept)));
+  answer.set("valueSets", ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
+               const auto text = by_key.find(counts.family->key);
+               const std::vector<bool> listed = ListedValues(
+                   *counts.family, text == by_key.end() ? std::string_view() : text->second);
+               val row = val::object();
+               row.set("key", std::string(counts.family->key));
+               row.set("counts", ArrayOf(counts.counts, [](std::size_t count) {
+                         return val(static_cast<double>(count));
+                       }));
+               row.set("listed", ArrayOf(listed, [](bool on) { return val(on); }));
+               row.set("text", ValueSetText(*counts.family, listed));
+               return row;
+             }));
+  return answer;
+}
+
+// What the page shows of the filled 更多条件 beyond its form, from each
+// panel's texts by panel name: {entry: "更多条件（后三 3 项）", tip}.
+val MoreConditionsSummary(const val& texts_by_panel) {
+  PageBoxes boxes;
+  for (const Panel* panel : kPanels) {
+    const val texts = texts_by_panel[std::string(panel->name)];
+    if (texts.isUndefined()) continue;
+    const ConditionTexts by_key = TextsOf(texts);
+    for (const ValueSetFamily& family : panel->value_sets) {
+      if (const auto text = by_key.find(family.key); text != by_key.end()) {
+        boxes.SetText(family.box, text->second);
+      }
+    }
+  }
+  const std::array<ConditionTexts, 2> filled = FilledValueSets(boxes);
+  val answer = val::object();
+  answer.set("entry", MoreConditionsEntry(filled));
+  answer.set("tip", MoreConditionsTip(filled));
+  return answer;
 }
 
 // "缩水" of the panel: {result, count}.
@@ -344,6 +420,9 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("forms", &Forms);
   emscripten::function("boxLimits", &BoxLimits);
   emscripten::function("boxRefusal", &Refusal);
+  emscripten::function("valueSetText", &ValueSetOf);
+  emscripten::function("whatIfCounts", &PanelWhatIfCounts);
+  emscripten::function("moreConditionsSummary", &MoreConditionsSummary);
   emscripten::function("runPanel", &RunPanel);
   emscripten::function("statistics", &PanelStatistics);
   emscripten::function("check", &CheckMember);
