@@ -1,7 +1,8 @@
 // The main window: both condition panels laid out from the form table, each
 // panel's steps read from the engine's panel table (so a new condition needs
 // no change here). Its slots read boxes, ask the worker, and write boxes, as
-// the desktop window's do.
+// the desktop window's do. A panel's value sets (更多条件), which have no box
+// on the form, come from the value-set store and take part in every run.
 import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
@@ -14,12 +15,13 @@ const kToolButtons = { 按钮5: 'lastThreeIntersect', 按钮6: 'lastTwoIntersect
 const boxName = (number) => `编辑框${number}`;
 
 // Whether a step's box is on the form: the value sets (更多条件) are not.
-export const isOnForm = (step) => step.kind !== 'valueSet';
+const isOnForm = (step) => step.kind !== 'valueSet';
 
 export class MainWindow {
-  constructor({ container, engine, form, panels, clearedBoxes, limits, openTool }) {
+  constructor({ container, engine, form, panels, valueSets, clearedBoxes, limits, openTool }) {
     this.engine = engine;
     this.panels = panels;
+    this.valueSets = valueSets;
     this.container = container;
     this.elements = layOutForm(container, form, 'main', limits);
     const boxes = [...this.elements.values()].filter((element) => element.matches('input, textarea'));
@@ -31,6 +33,8 @@ export class MainWindow {
       this.elements.get(name).addEventListener('click', () => openTool(tool));
     }
     this.wireTabs();
+    // A run under way is overtaken by a chip, as by typing.
+    valueSets.addEventListener('change', ({ detail }) => engine.overtake(detail));
   }
 
   box(number) {
@@ -49,9 +53,11 @@ export class MainWindow {
   wirePanel(panel, cleared) {
     const result = this.box(panel.resultBox);
     const resultGroup = result.parentElement;
-    for (const step of panel.steps) {
+    for (const step of panel.steps.filter(isOnForm)) {
       this.box(step.box).addEventListener('input', () => this.engine.overtake(panel.name));
     }
+    // The panel chosen last, by its tab or by the focus, is the one 更多条件 opens.
+    this.panelGroup(panel).addEventListener('focusin', () => { this.currentPanel = panel; });
     for (const button of resultGroup.querySelectorAll(':scope > button')) {
       if (button.textContent === '缩水') button.addEventListener('click', () => this.run(panel));
       else button.addEventListener('click', () => this.clear(panel, cleared));
@@ -62,7 +68,7 @@ export class MainWindow {
   texts(panel) {
     const texts = {};
     for (const step of panel.steps) {
-      const text = this.box(step.box).value;
+      const text = isOnForm(step) ? this.box(step.box).value : this.valueSets.text(panel.name, step.key);
       if (text !== '') texts[step.key] = step.kind === 'list' ? asEngineReads(text) : text;
     }
     return texts;
@@ -80,27 +86,19 @@ export class MainWindow {
     for (const number of cleared) writeBox(this.box(number), '');
   }
 
-  // A scheme's panels: every condition box of a panel it holds is set,
-  // those it leaves out emptied; the other panel stays as it was.
+  // A scheme's panels: every condition of a panel it holds is set, those it
+  // leaves out emptied; the other panel stays as it was.
   apply(scheme) {
     for (const panel of this.panels) {
       const held = scheme.panels[panel.name];
       if (!held) continue;
       this.engine.overtake(panel.name);
-      for (const step of panel.steps) writeBox(this.box(step.box), asBoxShows(held.texts[step.key] || ''));
+      for (const step of panel.steps) {
+        const text = held.texts[step.key] || '';
+        if (isOnForm(step)) writeBox(this.box(step.box), asBoxShows(text));
+        else this.valueSets.set(panel.name, step.key, text);
+      }
     }
-  }
-
-  // The keys of a scheme's conditions that no box of this page shows.
-  unshownKeys(scheme) {
-    const keys = [];
-    for (const panel of this.panels) {
-      const held = scheme.panels[panel.name];
-      if (!held) continue;
-      const shown = new Set(panel.steps.map((step) => step.key));
-      keys.push(...Object.keys(held.texts).filter((key) => !shown.has(key)));
-    }
-    return keys;
   }
 
   scheme() {
@@ -113,6 +111,7 @@ export class MainWindow {
   wireTabs() {
     const tabs = [...document.querySelectorAll('[data-panel-tab]')];
     const show = (name) => {
+      this.currentPanel = this.panels.find((panel) => panel.name === name);
       for (const tab of tabs) tab.setAttribute('aria-selected', String(tab.dataset.panelTab === name));
       for (const panel of this.panels) {
         this.panelGroup(panel).classList.toggle('tab-hidden', panel.name !== name);

@@ -60,13 +60,6 @@ export class Schemes {
       showMessage(answer.error);
       return;
     }
-    // Conditions the page cannot show would run unseen, or be lost by the
-    // next save: such a scheme is refused whole, as a refused file is.
-    const unshown = this.panels.unshownKeys(answer.scheme);
-    if (unshown.length > 0) {
-      showMessage(`方案 ${fileName} 含有网页版还没有的更多条件：${unshown.join('、')}。请在桌面版中打开。`);
-      return;
-    }
     this.panels.apply(answer.scheme);
     // A panel the scheme holds takes its 容错 settings too, none when it has none.
     for (const [name, held] of Object.entries(answer.scheme.panels)) this.tolerances.setTolerance(name, held.tolerance);

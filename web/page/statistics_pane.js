@@ -1,7 +1,8 @@
 // 条件统计与容错 as a pane: for the chosen panel, the filled conditions in run
 // order with what each excludes (单独排除, 顺序排除, 唯一排除), how many
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
-// conditions, and 查号. It follows the panel's boxes as they change.
+// conditions, and 查号. It follows the panel's boxes and value sets as they
+// change.
 import { asBoxShows } from './box_text.js';
 
 const kPanelNames = { last_three: '后三', last_two: '后二' };
@@ -21,8 +22,9 @@ function labelled(caption, control) {
 }
 
 export class StatisticsPane {
-  constructor({ engine, main, panels }) {
+  constructor({ engine, main, panels, valueSets }) {
     this.engine = engine;
+    this.valueSets = valueSets;
     this.main = main;
     this.panels = panels;
     // Each panel's 容错 settings: its ticks, 允许错 min 至 max. A scheme opened
@@ -113,6 +115,7 @@ export class StatisticsPane {
       this.histogram, tolerance, this.result, checking);
     this.main.container.addEventListener('input', () => this.soon());
     this.main.container.addEventListener('written', () => this.soon());
+    this.valueSets.addEventListener('change', () => this.soon());
     this.pane = pane;
     this.showBounds();
   }

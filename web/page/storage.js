@@ -1,9 +1,10 @@
-// Every box kept in the browser's storage as it changes, and restored when
-// the page opens again. A box too large for the storage is left out, and the
-// page says so, rather than losing the others.
+// Every box and value set (更多条件) kept in the browser's storage as it
+// changes, and restored when the page opens again. A box too large for the
+// storage is left out, and the page says so, rather than losing the others.
 import { showStatus } from './messages.js';
 
 const kPrefix = 'numshrink.box.';
+const kValueSetPrefix = 'numshrink.valueSet.';
 const kDelayMs = 300;
 
 export function restoreBoxes(boxes, formId) {
@@ -43,4 +44,21 @@ export function keepBoxes(boxes, formId) {
 export function writeBox(box, text) {
   box.value = text;
   box.dispatchEvent(new Event('written', { bubbles: true }));
+}
+
+// The value set `key` of the panel as it was kept, or the empty text.
+export function restoredValueSet(panelName, key) {
+  return localStorage.getItem(`${kValueSetPrefix}${panelName}.${key}`) || '';
+}
+
+export function keepValueSet(panelName, key, text) {
+  const item = `${kValueSetPrefix}${panelName}.${key}`;
+  try {
+    if (text === '') localStorage.removeItem(item);
+    else localStorage.setItem(item, text);
+  } catch {
+    // A value set is short, but large boxes may have filled the storage.
+    localStorage.removeItem(item);
+    showStatus(`浏览器的存储已满，没有保存更多条件 ${key}`);
+  }
 }

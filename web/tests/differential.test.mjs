@@ -22,7 +22,16 @@ function random(seed) {
 }
 
 const kDigits = '0123456789';
-function text(next, kind, width) {
+function text(next, kind, width, family) {
+  if (kind === 'valueSet') {
+    const { values } = family;
+    return Array.from({ length: 1 + next(4) }, () => {
+      // A numeric family also takes a range that runs forwards.
+      if (!family.numeric || next(2) === 0) return values[next(values.length)];
+      const first = next(values.length);
+      return `${first}-${first + next(values.length - first)}`;
+    }).join([' ', ','][next(2)]);
+  }
   if (kind === 'digits') {
     return Array.from({ length: 1 + next(4) }, () => kDigits[next(10)]).join('');
   }
@@ -47,9 +56,10 @@ test('random schemes give the same result in the page and in numshrink-cli', { t
   for (let round = 0; round < 40; ++round) {
     const panel = panels[round % 2];
     const texts = {};
-    // The page offers the form's conditions; the value sets are not on it.
-    for (const step of panel.steps.filter((step) => step.kind !== 'valueSet')) {
-      if (next(3) === 0) texts[step.key] = text(next, step.kind, panel.width);
+    for (const step of panel.steps) {
+      const family = panel.valueSets.find(({ key }) => key === step.key);
+      // Fewer value sets, so that some rounds keep numbers.
+      if (next(family ? 8 : 3) === 0) texts[step.key] = text(next, step.kind, panel.width, family);
     }
     const scheme = { format: 'numshrink-scheme', version: 1, name: `round ${round}`, [panel.name]: texts };
     const file = join(folder, `${round}.json`);

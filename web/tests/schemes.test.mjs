@@ -1,8 +1,10 @@
 // Schemes in the page: opened from a file, changed, saved as a download that
-// numshrink-cli reads; refused files named in the desktop's words; hostile
-// texts shown as text and never run.
+// numshrink-cli reads, value sets (更多条件) included; refused files named in
+// the desktop's words; hostile texts shown as text and never run.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink } from './browser.mjs';
 
@@ -126,14 +128,31 @@ test('a refused scheme is named in a message and changes nothing', kTimeout, asy
   assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '7');
 });
 
-test('a scheme with value sets the page cannot show is refused whole', kTimeout, async () => {
+test('a scheme with value sets opens with its chips on, runs as numshrink-cli runs it, and saves them back', kTimeout, async () => {
   const page = await browser.newPage();
-  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('7');
-  await openScheme(page, 'more.json', scheme({ last_three: { 定胆码: '1', 和值: '10', 形态: '组六' } }));
-  const message = page.getByRole('alertdialog', { name: '信息：' });
-  assert.match(await message.textContent(), /more\.json.*和值、形态/s);
-  await message.getByRole('button', { name: '确定' }).click();
-  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '7');
+  const panel = lastThree(page);
+  // A value set the scheme's panel leaves out is emptied, as a box is.
+  await page.getByRole('button', { name: /^更多条件/ }).click();
+  const pane = page.getByRole('dialog', { name: '后三更多条件' });
+  const row = (key) => pane.getByRole('group', { name: key, exact: true });
+  await row('奇偶比').getByRole('button', { name: /^奇偶比 2:1：/ }).click();
+  await page.getByRole('button', { name: '更多条件（后三 1 项）' }).waitFor();
+  const text = scheme({ last_three: { 定胆码: '1', 和值: '12,10-11', 形态: '组六' } });
+  const folder = mkdtempSync(join(tmpdir(), 'numshrink-schemes-'));
+  writeFileSync(join(folder, 'more.json'), text);
+  await openScheme(page, 'more.json', text);
+  await page.getByRole('button', { name: '更多条件（后三 2 项）' }).waitFor();
+  await page.waitForFunction((element) => element.value === '10 11 12',
+    await pane.getByRole('textbox', { name: '和值保留的值', exact: true }).elementHandle());
+  const pressed = async (key) => row(key).getByRole('button', { pressed: true })
+    .evaluateAll((chips) => chips.map((chip) => chip.firstChild.textContent));
+  assert.deepEqual([await pressed('和值'), await pressed('形态'), await pressed('奇偶比')],
+    [['10', '11', '12'], ['组六'], []]);
+  const { result, count } = await shrink(panel);
+  assert.equal(`${result}\n${count}\n`, runCli(['run', join(folder, 'more.json')]));
+  const { path, saved } = await saveScheme(page);
+  assert.deepEqual(saved.last_three, { 定胆码: '1', 和值: '12,10-11', 形态: '组六' });
+  assert.equal(runCli(['run', path, '--panel', 'three']), `${result}\n${count}\n`);
 });
 
 test('hostile scheme texts are shown as text, nothing runs', kTimeout, async () => {

@@ -1,0 +1,161 @@
+// 更多条件 as panes, one per panel as the desktop has a window per panel: a
+// row per value-set family with a toggle chip per value, on when the value is
+// kept, each chip showing its what-if count (how many numbers the panel would
+// keep if that value alone were on in its row); 清 per row and 全部清空. The
+// chips write the value-set store, which every run of the panel reads. The
+// header button that opens them tells what is filled, so that no value set
+// narrows a run unseen.
+const kPanelNames = { last_three: '后三', last_two: '后二' };
+const kDelayMs = 200;
+
+function element(tag, text, className) {
+  const made = document.createElement(tag);
+  if (text !== undefined) made.textContent = text;
+  if (className) made.className = className;
+  if (tag === 'button') made.type = 'button';
+  return made;
+}
+
+class MoreConditionsPane {
+  constructor({ engine, main, panel, valueSets, showOther }) {
+    this.engine = engine;
+    this.main = main;
+    this.panel = panel;
+    this.valueSets = valueSets;
+    this.channel = `moreConditions.${panel.name}`;
+    const name = kPanelNames[panel.name];
+    const title = `${name}更多条件`;
+    const pane = element('section', undefined, 'pane more-conditions');
+    pane.setAttribute('role', 'dialog');
+    pane.setAttribute('aria-label', title);
+    const close = element('button', '关闭', 'pane-close');
+    close.addEventListener('click', () => { pane.hidden = true; });
+    this.total = element('output', '', 'more-total');
+    this.total.setAttribute('aria-label', `${name}缩水的注数`);
+    const clearAll = element('button', '全部清空');
+    clearAll.setAttribute('aria-label', '全部清空更多条件');
+    clearAll.addEventListener('click', () => {
+      for (const { key } of panel.valueSets) valueSets.set(panel.name, key, '');
+    });
+    const other = element('button', `${kPanelNames[showOther.name]}更多条件`);
+    other.addEventListener('click', () => showOther.show());
+    const head = element('div', undefined, 'more-head');
+    head.append(element('p', `点选要保留的值；每个值下的数是只保留它时${name}缩水的注数。`, 'more-hint'),
+      this.total, clearAll, other);
+    this.rows = panel.valueSets.map((family) => this.buildRow(family));
+    const rows = element('div', undefined, 'value-sets');
+    rows.append(...this.rows.map((row) => row.group));
+    pane.append(element('h2', title), close, head, rows);
+    main.container.addEventListener('input', () => this.soon());
+    main.container.addEventListener('written', () => this.soon());
+    this.pane = pane;
+  }
+
+  buildRow(family) {
+    const group = element('div', undefined, 'value-set');
+    group.setAttribute('role', 'group');
+    group.setAttribute('aria-label', family.key);
+    const caption = element('span', family.key, 'value-set-key');
+    caption.setAttribute('aria-hidden', 'true');
+    const chips = family.values.map((value) => {
+      const chip = element('button', undefined, 'chip');
+      chip.setAttribute('aria-pressed', 'false');
+      chip.setAttribute('aria-label', `${family.key} ${value}`);
+      chip.append(element('span', value, 'chip-value'), element('span', '', 'chip-count'));
+      chip.addEventListener('click', () => {
+        chip.setAttribute('aria-pressed', String(chip.getAttribute('aria-pressed') !== 'true'));
+        this.chipsChanged(family, chips);
+      });
+      return chip;
+    });
+    const list = element('div', undefined, 'chips');
+    list.append(...chips);
+    // Selectable and copyable, never typed into: the chips are the way in.
+    const text = Object.assign(element('input', undefined, 'value-set-text'), { type: 'text', readOnly: true });
+    text.setAttribute('aria-label', `${family.key}保留的值`);
+    const clear = element('button', '清');
+    clear.setAttribute('aria-label', `清空${family.key}`);
+    clear.addEventListener('click', () => this.valueSets.set(this.panel.name, family.key, ''));
+    group.append(caption, list, text, clear);
+    return { family, group, chips, text };
+  }
+
+  async chipsChanged(family, chips) {
+    // Counts asked for before the click would show the chips as they were.
+    this.engine.overtake(this.channel);
+    const listed = chips.map((chip) => chip.getAttribute('aria-pressed') === 'true');
+    const text = await this.engine.call('valueSetText', this.panel.name, family.key, listed);
+    if (!this.valueSets.set(this.panel.name, family.key, text)) this.update();
+  }
+
+  get open() {
+    return !this.pane.hidden && this.pane.isConnected;
+  }
+
+  // After a pause in typing, as the statistics pane follows the boxes.
+  soon() {
+    if (!this.open) return;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.update(), kDelayMs);
+  }
+
+  // At once: the counts answer a chip, not a pause in typing.
+  async update() {
+    clearTimeout(this.timer);
+    const answer = await this.engine.latest(this.channel, 'whatIfCounts', this.panel.name,
+      this.main.texts(this.panel));
+    if (!answer) return;
+    this.total.textContent = answer.count;
+    answer.valueSets.forEach(({ counts, listed, text }, index) => {
+      const row = this.rows[index];
+      row.chips.forEach((chip, value) => {
+        const name = `${row.family.key} ${row.family.values[value]}：${counts[value]}注`;
+        chip.setAttribute('aria-pressed', String(listed[value]));
+        if (chip.getAttribute('aria-label') === name) return;
+        chip.setAttribute('aria-label', name);
+        chip.lastChild.textContent = String(counts[value]);
+      });
+      // Rewriting the same text would lose the user's selection in the box.
+      if (row.text.value !== text) row.text.value = text;
+    });
+  }
+}
+
+export class MoreConditions {
+  // `button` opens the pane of the panel chosen last (main.currentPanel) and
+  // shows the count of the filled value sets.
+  constructor({ engine, main, panels, valueSets, button }) {
+    this.engine = engine;
+    this.valueSets = valueSets;
+    this.button = button;
+    this.panes = new Map();
+    for (const panel of panels) {
+      const other = panels.find((candidate) => candidate !== panel);
+      this.panes.set(panel.name, new MoreConditionsPane({
+        engine, main, panel, valueSets, showOther: { name: other.name, show: () => this.show(other) },
+      }));
+    }
+    button.addEventListener('click', () => this.show(main.currentPanel));
+    valueSets.addEventListener('change', ({ detail }) => {
+      this.showSummary();
+      if (this.panes.get(detail).open) this.panes.get(detail).update();
+    });
+    this.showSummary();
+  }
+
+  show(panel) {
+    const pane = this.panes.get(panel.name);
+    pane.pane.hidden = false;
+    document.querySelector('.panes').prepend(pane.pane);
+    pane.rows[0].chips[0].focus();
+    pane.update();
+  }
+
+  async showSummary() {
+    const summary = await this.engine.latest('moreConditionsSummary', 'moreConditionsSummary',
+      this.valueSets.filled());
+    if (!summary) return;
+    this.button.textContent = summary.entry;
+    this.button.title = summary.tip;
+  }
+}
