@@ -218,7 +218,8 @@ val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
   val answer = val::object();
   answer.set("count", CountLabel(static_cast<std::size_t>(kept)));
-  answer.set("valueSets", ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
+  answer.set("valueSets",
+             ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
                const auto text = by_key.find(counts.family->key);
                const std::vector<bool> listed = ListedValues(
                    *counts.family, text == by_key.end() ? std::string_view() : text->second);
