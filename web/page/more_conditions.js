@@ -23,6 +23,7 @@ class MoreConditionsPane {
     this.panel = panel;
     this.valueSets = valueSets;
     this.channel = `moreConditions.${panel.name}`;
+    this.writing = 0;
     const name = kPanelNames[panel.name];
     const title = `${name}更多条件`;
     const pane = element('section', undefined, 'pane more-conditions');
@@ -80,31 +81,35 @@ class MoreConditionsPane {
     return { family, group, chips, text };
   }
 
+  // Counts asked for before a click is written would show its chip as it
+  // was, and a click meanwhile would read it so: they are dropped, and the
+  // last write asks again.
   async chipsChanged(family, chips) {
-    // Counts asked for before the click would show the chips as they were.
+    this.writing += 1;
     this.engine.overtake(this.channel);
     const listed = chips.map((chip) => chip.getAttribute('aria-pressed') === 'true');
     const text = await this.engine.call('valueSetText', this.panel.name, family.key, listed);
-    if (!this.valueSets.set(this.panel.name, family.key, text)) this.update();
+    this.writing -= 1;
+    if (!this.valueSets.set(this.panel.name, family.key, text)) this.soon(0);
   }
 
   get open() {
     return !this.pane.hidden && this.pane.isConnected;
   }
 
-  // After a pause in typing, as the statistics pane follows the boxes.
-  soon() {
+  // After a pause in typing, as the statistics pane follows the boxes; with
+  // no delay, once the value sets a scheme or 全部清空 sets have all changed.
+  soon(delay = kDelayMs) {
     if (!this.open) return;
     clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.update(), kDelayMs);
+    this.timer = setTimeout(() => this.update(), delay);
   }
 
-  // At once: the counts answer a chip, not a pause in typing.
   async update() {
     clearTimeout(this.timer);
     const answer = await this.engine.latest(this.channel, 'whatIfCounts', this.panel.name,
       this.main.texts(this.panel));
-    if (!answer) return;
+    if (!answer || this.writing > 0) return;
     this.total.textContent = answer.count;
     answer.valueSets.forEach(({ counts, listed, text }, index) => {
       const row = this.rows[index];
@@ -138,7 +143,8 @@ export class MoreConditions {
     button.addEventListener('click', () => this.show(main.currentPanel));
     valueSets.addEventListener('change', ({ detail }) => {
       this.showSummary();
-      if (this.panes.get(detail).open) this.panes.get(detail).update();
+      // At once: the counts answer a chip, not a pause in typing.
+      this.panes.get(detail).soon(0);
     });
     this.showSummary();
   }
