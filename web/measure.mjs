@@ -45,11 +45,14 @@ async function timeToReady() {
   console.log(`first byte to ready: median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
-// Every last-three condition filled; the two direct bases a million entries each.
+// The form's 29 boxes, as the figures have always been taken; not the value sets.
+const formSteps = (panel) => panel.steps.filter((step) => step.kind !== 'valueSet');
+
+// Every box of the last three filled; the two direct bases a million entries each.
 function bigScheme(panel) {
   const base = (offset) => Array.from({ length: 1_000_000 }, (_, i) => String((i * 7 + offset) % 1000).padStart(3, '0')).join('\r\n');
   const texts = {};
-  for (const step of panel.steps) {
+  for (const step of formSteps(panel)) {
     if (step.kind === 'digits') texts[step.key] = '0123456789';
     else if (step.kind === 'boldGroup') texts[step.key] = '0123456789=123';
     else texts[step.key] = step.key === '保留直选大底' ? base(0) : step.key === '删除直选大底' ? base(500) : '00 11 22 33 44 55 66 77 88 99';
@@ -71,12 +74,12 @@ async function statisticsTimes() {
     const { scheme } = engine.readScheme(text, 'big.json');
     const statistics = engine.statistics('last_three', scheme.panels.last_three.texts);
     wasm.push(performance.now() - start);
-    if (statistics.conditions.length !== panel.steps.length) throw new Error('not every condition counted');
+    if (statistics.conditions.length !== formSteps(panel).length) throw new Error('not every condition counted');
     start = performance.now();
     execFileSync(cli, ['stats', file]);
     native.push(performance.now() - start);
   }
-  console.log(`statistics of ${panel.steps.length} conditions, two million-entry bases, from the scheme text:`);
+  console.log(`statistics of ${formSteps(panel).length} conditions, two million-entry bases, from the scheme text:`);
   console.log(`  wasm (Node): median ${median(wasm).toFixed(0)} ms; native numshrink-cli (whole process): median ${median(native).toFixed(0)} ms; ratio ${(median(wasm) / median(native)).toFixed(2)}`);
 }
 
