@@ -92,7 +92,7 @@ test('counts follow the boxes; 清 empties a row and 全部清空 the pane', kTi
   assert.equal((await shrink(lastThree(page))).count, runCli(['run', '--set', '定胆码=1']).split('\n')[1]);
 });
 
-test('chips are kept over a reload, and the statistics pane lists them', kTimeout, async () => {
+test('chips are kept over a reload; statistics and 查号 take them, 清空 leaves them', kTimeout, async () => {
   const page = await browser.newPage();
   await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
   await entry(page).click();
@@ -113,6 +113,15 @@ test('chips are kept over a reload, and the statistics pane lists them', kTimeou
   const rows = await table.getByRole('row').evaluateAll((all) => all.map((row) =>
     [...row.cells].slice(0, 4).map((c) => c.textContent).join('\t')));
   assert.equal(`${rows.join('\n')}\n`, runCli(['stats', '--set', '定胆码=1', '--set', '和值=10']).split('\n\n')[0] + '\n');
+  const statistics = page.getByRole('dialog', { name: '条件统计与容错' });
+  await statistics.getByRole('textbox', { name: '查号' }).fill('123');
+  await statistics.getByRole('button', { name: '查号', exact: true }).click();
+  await statistics.getByText('123 错 1 个：和值').waitFor();
+
+  // The panel's 清空 empties the form's boxes only, as on the desktop.
+  await lastThree(page).getByRole('button', { name: '清空' }).click();
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '');
+  assert.equal(await entry(page).textContent(), '更多条件（后三 1 项）');
 });
 
 for (const width of [360, 390]) {
