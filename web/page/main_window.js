@@ -5,6 +5,7 @@
 import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
+import { boxText } from './long_text.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
 const kPanelTabs = { last_three: '后三', last_two: '后二' };
@@ -62,7 +63,7 @@ export class MainWindow {
   texts(panel) {
     const texts = {};
     for (const step of panel.steps) {
-      const text = this.box(step.box).value;
+      const text = boxText(this.box(step.box));
       if (text !== '') texts[step.key] = step.kind === 'list' ? asEngineReads(text) : text;
     }
     return texts;
