@@ -3,6 +3,7 @@
 // box) with the desktop's message, a double-click (double-tap) empties a
 // condition box with undo, and a double-click on a result copies it.
 import { asEngineReads } from './box_text.js';
+import { boxText, isLong, kLongTextCharacters, setBoxText } from './long_text.js';
 import { showMessage, showStatus } from './messages.js';
 
 const kDigitKeys = /^[0-9-]*$/;
@@ -16,25 +17,60 @@ function replaceAsTyped(box, text) {
   else document.execCommand('insertText', false, text);
 }
 
-export function emptyWithUndo(box) {
-  if (box.value === '') return;
-  replaceAsTyped(box, '');
-  showStatus('已清空；按 Ctrl+Z 或点“撤销”恢复');
-  const undo = document.querySelector('[data-action="undo"]');
-  undo.hidden = false;
-  undo.onclick = () => {
-    box.focus();
-    document.execCommand('undo');
-    undo.hidden = true;
+// Offers the 撤销 action (and Ctrl+Z) for the change just made to `box`;
+// `undo` makes it, for a change the text area's own undo does not hold.
+function offerUndo(box, message, undo) {
+  showStatus(`${message}；按 Ctrl+Z 或点“撤销”恢复`);
+  const action = document.querySelector('[data-action="undo"]');
+  action.hidden = false;
+  const done = () => {
+    action.hidden = true;
+    box.undoLongChange = undefined;
     showStatus('');
   };
+  box.undoLongChange = undo && (() => { undo(); done(); });
+  action.onclick = () => {
+    if (undo) undo();
+    else {
+      box.focus();
+      document.execCommand('undo');
+    }
+    done();
+  };
+}
+
+// Sets a text the view shows, or one that replaces such a text, keeping the
+// text before it for 撤销.
+function replaceLongText(box, text, message) {
+  const before = boxText(box);
+  const write = (next) => {
+    setBoxText(box, next);
+    (isLong(box) ? box.longView : box).focus();
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  write(text);
+  offerUndo(box, message, () => write(before));
+}
+
+export function emptyWithUndo(box) {
+  if (boxText(box) === '') return;
+  if (isLong(box)) {
+    replaceLongText(box, '', '已清空');
+    return;
+  }
+  replaceAsTyped(box, '');
+  offerUndo(box, '已清空');
 }
 
 async function copyResult(box) {
   try {
-    await navigator.clipboard.writeText(box.value);
+    await navigator.clipboard.writeText(boxText(box));
     showStatus('已复制结果');
   } catch {
+    if (isLong(box)) {
+      showStatus('浏览器不允许这样复制：请点这个框后按 Ctrl+C');
+      return;
+    }
     box.select();
     document.execCommand('copy');
     showStatus('已复制结果');
@@ -67,16 +103,37 @@ export function installBoxBehaviour(box, engine, limits) {
     box.addEventListener('paste', async (event) => {
       event.preventDefault();
       const pasted = event.clipboardData.getData('text/plain');
-      const start = box.selectionStart;
-      const end = box.selectionEnd;
-      const after = box.value.slice(0, start) + pasted + box.value.slice(end);
+      const text = boxText(box);
+      // The view has no caret: a paste there goes on a line of its own at the end.
+      const [start, end, separator] = isLong(box)
+        ? [text.length, text.length, text === '' || text.endsWith('\n') ? '' : '\n']
+        : [box.selectionStart, box.selectionEnd, ''];
+      const after = text.slice(0, start) + separator + pasted + text.slice(end);
       const refusal = await engine.call('boxRefusal', 'list', asEngineReads(after));
       if (refusal) {
         showMessage(limits.pasteRefused);
         return;
       }
+      if (isLong(box) || after.length > kLongTextCharacters) {
+        replaceLongText(box, after, '已粘贴');
+        return;
+      }
       box.setRangeText(pasted, start, end, 'end');
       box.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    // Ctrl+Z undoes a change the view took part in, which the text area's
+    // own undo does not hold.
+    const undoLongChange = (event) => {
+      if (!box.undoLongChange || !(event.ctrlKey || event.metaKey) || event.key !== 'z') return;
+      event.preventDefault();
+      box.undoLongChange();
+    };
+    box.addEventListener('keydown', undoLongChange);
+    // Typing after such a change is the text area's to undo.
+    box.addEventListener('beforeinput', () => {
+      if (!box.undoLongChange) return;
+      box.undoLongChange = undefined;
+      document.querySelector('[data-action="undo"]').hidden = true;
     });
   }
   if (kEmptiedOnDoubleClick.has(kind)) box.addEventListener('dblclick', () => emptyWithUndo(box));

@@ -6,6 +6,7 @@
 import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
+import { boxText } from './long_text.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
 const kPanelTabs = { last_three: '后三', last_two: '后二' };
@@ -68,7 +69,7 @@ export class MainWindow {
   texts(panel) {
     const texts = {};
     for (const step of panel.steps) {
-      const text = isOnForm(step) ? this.box(step.box).value : this.valueSets.text(panel.name, step.key);
+      const text = isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
       if (text !== '') texts[step.key] = step.kind === 'list' ? asEngineReads(text) : text;
     }
     return texts;

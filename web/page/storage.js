@@ -1,6 +1,7 @@
 // Every box and value set (更多条件) kept in the browser's storage as it
 // changes, and restored when the page opens again. A box too large for the
 // storage is left out, and the page says so, rather than losing the others.
+import { boxText, setBoxText } from './long_text.js';
 import { showStatus } from './messages.js';
 
 const kPrefix = 'numshrink.box.';
@@ -10,7 +11,7 @@ const kDelayMs = 300;
 export function restoreBoxes(boxes, formId) {
   for (const box of boxes) {
     const text = localStorage.getItem(`${kPrefix}${formId}.${box.dataset.name}`);
-    if (text !== null) box.value = text;
+    if (text !== null) setBoxText(box, text);
   }
 }
 
@@ -21,8 +22,9 @@ export function keepBoxes(boxes, formId) {
     const save = () => {
       pending.delete(key);
       try {
-        if (box.value === '') localStorage.removeItem(key);
-        else localStorage.setItem(key, box.value);
+        const text = boxText(box);
+        if (text === '') localStorage.removeItem(key);
+        else localStorage.setItem(key, text);
       } catch {
         localStorage.removeItem(key);
         showStatus('这个框的内容过大，浏览器没有保存它');
@@ -42,7 +44,7 @@ export function keepBoxes(boxes, formId) {
 
 // Sets a box's text from the page's own code, keeping it in storage.
 export function writeBox(box, text) {
-  box.value = text;
+  setBoxText(box, text);
   box.dispatchEvent(new Event('written', { bubbles: true }));
 }
 

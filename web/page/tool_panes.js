@@ -4,6 +4,7 @@
 import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
+import { boxText } from './long_text.js';
 import { showMessage } from './messages.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
@@ -46,7 +47,7 @@ export class ToolPanes {
     restoreBoxes(boxes, tool);
     keepBoxes(boxes, tool);
     for (const box of boxes) installBoxBehaviour(box, this.engine, this.limits);
-    const read = (name) => asEngineReads(elements.get(name).value);
+    const read = (name) => asEngineReads(boxText(elements.get(name)));
     const click = (name, slot) => elements.get(name).addEventListener('click', slot);
     const setCount = (name, text) => { elements.get(name).textContent = text; };
     if (tool in kIntersectWidths) {

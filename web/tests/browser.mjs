@@ -47,6 +47,16 @@ export async function shrink(panel) {
   return { result, count: await count.inputValue() };
 }
 
+// Pastes `text` into the box as the clipboard would.
+export async function paste(box, text) {
+  await box.focus();
+  await box.evaluate((element, pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
 // numshrink-cli with `args`, its standard output.
 export function runCli(args, input) {
   return execFileSync(cli, args, { input, encoding: 'utf8' });

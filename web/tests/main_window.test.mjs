@@ -2,7 +2,7 @@
 // on a wide screen and on a phone.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -80,12 +80,7 @@ test('a run overtaken by newer typing is not shown', kTimeout, async () => {
 test('a bold-group box takes a long paste up to its limit and says so', kTimeout, async () => {
   const page = await browser.newPage();
   const box = lastThree(page).getByRole('textbox', { name: '胆组②' });
-  await box.focus();
-  await box.evaluate((element) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', '1'.repeat(40_000));
-    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  });
+  await paste(box, '1'.repeat(40_000));
   const message = page.getByRole('alertdialog', { name: '信息：' });
   assert.equal(await message.locator('p').textContent(), '内容过长，超出的部分没有放入。\n每个胆组框最多容纳 32767 个字符。');
   assert.equal((await box.inputValue()).length, 32_767);

@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
@@ -176,11 +176,7 @@ test('a 16 MB paste is refused with the desktop\'s message', kTimeout, async () 
   const page = await browser.newPage();
   const box = lastThree(page).getByRole('textbox', { name: '删除直选大底' });
   await box.fill('123');
-  await box.evaluate((element) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', '7'.repeat(16 * 1024 * 1024));
-    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  });
+  await paste(box, '7'.repeat(16 * 1024 * 1024));
   const message = page.getByRole('alertdialog', { name: '信息：' });
   assert.equal(await message.locator('p').textContent(),
     '粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 8000000 个字符、2000000 行。');
