@@ -17,6 +17,7 @@
 #include "analysis/tolerance_fit.h"
 #include "analysis/what_if_counts.h"
 #include "filters/box_limits.h"
+#include "filters/box_text.h"
 #include "filters/panels.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
@@ -71,6 +72,18 @@ ConditionTexts TextsOf(const val& object) {
   ConditionTexts texts;
   const std::vector<std::string> keys = StringsOf(val::global("Object").call<val>("keys", object));
   for (const std::string& key : keys) texts[key] = object[key].as<std::string>();
+  return texts;
+}
+
+// The texts the page read from a panel's boxes, as the desktop's boxes read
+// them: a browser keeps "\n" for a line break, a multi-line box reads "\r\n".
+ConditionTexts PanelTextsOf(const Panel& panel, const val& object) {
+  ConditionTexts texts = TextsOf(object);
+  for (const PipelineStep& step : panel.steps) {
+    if (const auto text = texts.find(step.key); text != texts.end()) {
+      text->second = AsBoxReads(step.kind, text->second);
+    }
+  }
   return texts;
 }
 
@@ -212,7 +225,7 @@ std::string ValueSetOf(const std::string& panel_name, const std::string& key, co
 // boolean per value), text (the canonical text)}}.
 val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const Panel& panel = PanelNamed(panel_name);
-  const ConditionTexts by_key = TextsOf(texts);
+  const ConditionTexts by_key = PanelTextsOf(panel, texts);
   const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
   const FailMasks masks = BuildFailMasks(panel.width, filled);
   const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
@@ -242,7 +255,7 @@ val MoreConditionsSummary(const val& texts_by_panel) {
   for (const Panel* panel : kPanels) {
     const val texts = texts_by_panel[std::string(panel->name)];
     if (texts.isUndefined()) continue;
-    const ConditionTexts by_key = TextsOf(texts);
+    const ConditionTexts by_key = PanelTextsOf(*panel, texts);
     for (const ValueSetFamily& family : panel->value_sets) {
       if (const auto text = by_key.find(family.key); text != by_key.end()) {
         boxes.SetText(family.box, text->second);
@@ -259,7 +272,7 @@ val MoreConditionsSummary(const val& texts_by_panel) {
 // "缩水" of the panel: {result, count}.
 val RunPanel(const std::string& panel_name, const val& texts) {
   const Panel& panel = PanelNamed(panel_name);
-  const ConditionTexts by_key = TextsOf(texts);
+  const ConditionTexts by_key = PanelTextsOf(panel, texts);
   PageBoxes boxes;
   for (const PipelineStep& step : panel.steps) {
     if (const auto text = by_key.find(step.key); text != by_key.end()) {
@@ -273,7 +286,7 @@ val RunPanel(const std::string& panel_name, const val& texts) {
 // 单独排除, 顺序排除, 唯一排除 of each filled condition, and the histogram.
 val PanelStatistics(const std::string& panel_name, const val& texts) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
   const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
   val answer = val::object();
   answer.set("conditions", ArrayOf(statistics.conditions, [](const ConditionCounts& counts) {
@@ -293,7 +306,7 @@ val PanelStatistics(const std::string& panel_name, const val& texts) {
 // The keys of the conditions `member` (its value) fails, in run order.
 val CheckMember(const std::string& panel_name, const val& texts, int member) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
   return StringArray(FailedKeys(BuildFailMasks(panel.width, filled), filled, member));
 }
 
@@ -301,7 +314,7 @@ val CheckMember(const std::string& panel_name, const val& texts, int member) {
 val TolerantPanelRun(const std::string& panel_name, const val& texts, const val& ticked, int min,
                      int max) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, TextsOf(texts));
+  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
   const ToleranceSettings settings{StringsOf(ticked), min, max};
   if (std::string error = ToleranceError(filled, settings); !error.empty()) {
     val answer = val::object();
@@ -315,7 +328,8 @@ val TolerantPanelRun(const std::string& panel_name, const val& texts, const val&
 
 // "交集" of the bases of width 3 or 2.
 val Intersect(const val& bases, int width) {
-  const std::vector<std::string> texts = StringsOf(bases);
+  std::vector<std::string> texts = StringsOf(bases);
+  for (std::string& text : texts) text = AsMultiLineBoxReads(text);
   const std::vector<std::string_view> views(texts.begin(), texts.end());
   std::string result = IntersectBases(views, width);
   std::string count = CountLabel(result);
@@ -324,14 +338,15 @@ val Intersect(const val& bases, int width) {
 
 // "后三后二交集".
 val ThreeWithTwo(const std::string& three_base, const std::string& two_base) {
-  std::string result = IntersectThreeWithTwo(three_base, two_base);
+  std::string result =
+      IntersectThreeWithTwo(AsMultiLineBoxReads(three_base), AsMultiLineBoxReads(two_base));
   std::string count = CountLabelWithColon(result);
   return ResultAndCount(std::move(result), std::move(count));
 }
 
 // "提取后三后两位号码".
 val Extract(const std::string& input) {
-  Extraction extraction = ExtractLastTwo(input);
+  Extraction extraction = ExtractLastTwo(AsMultiLineBoxReads(input));
   val answer = ResultAndCount(extraction.result, CountLabelWithColon(extraction.result));
   answer.set("rewrittenInput", std::move(extraction.rewritten_input));
   answer.set("inputMissing", extraction.input_missing);
@@ -339,7 +354,9 @@ val Extract(const std::string& input) {
 }
 
 // The count label of a tool input: "计：N注".
-std::string InputCount(const std::string& text) { return CountLabelWithColon(text); }
+std::string InputCount(const std::string& text) {
+  return CountLabelWithColon(AsMultiLineBoxReads(text));
+}
 
 val ToleranceObject(const ToleranceSettings& settings) {
   val tolerance = val::object();
@@ -358,8 +375,9 @@ ToleranceSettings ToleranceOf(const val& object) {
 // 容错 settings {ticked, min, max} kept for the panel, fitted to the
 // conditions `texts` fill now.
 val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
+  const Panel& panel = PanelNamed(panel_name);
   return ToleranceObject(
-      FitTolerance(PanelNamed(panel_name), TextsOf(texts), ToleranceOf(tolerance)));
+      FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
 }
 
 val SchemeObject(const Scheme& scheme) {
@@ -382,7 +400,9 @@ Scheme SchemeOf(const val& object) {
   const val panels = object["panels"];
   for (const std::string& name : StringsOf(val::global("Object").call<val>("keys", panels))) {
     const val entry = panels[name];
-    PanelScheme panel{TextsOf(entry["texts"]), std::nullopt};
+    const Panel* known = FindPanel(name);
+    PanelScheme panel{known ? PanelTextsOf(*known, entry["texts"]) : TextsOf(entry["texts"]),
+                      std::nullopt};
     if (const val tolerance = entry["tolerance"]; !tolerance.isUndefined()) {
       panel.tolerance = ToleranceOf(tolerance);
     }

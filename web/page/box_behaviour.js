@@ -2,7 +2,6 @@
 // 0-9 and "-", a paste past a box's limits is refused (or cut, in a bold-group
 // box) with the desktop's message, a double-click (double-tap) empties a
 // condition box with undo, and a double-click on a result copies it.
-import { asEngineReads } from './box_text.js';
 import { boxText, isLong, kLongTextCharacters, setBoxText } from './long_text.js';
 import { showMessage, showStatus } from './messages.js';
 
@@ -109,7 +108,7 @@ export function installBoxBehaviour(box, engine, limits) {
         ? [text.length, text.length, text === '' || text.endsWith('\n') ? '' : '\n']
         : [box.selectionStart, box.selectionEnd, ''];
       const after = text.slice(0, start) + separator + pasted + text.slice(end);
-      const refusal = await engine.call('boxRefusal', 'list', asEngineReads(after));
+      const refusal = await engine.call('boxRefusal', 'list', after);
       if (refusal) {
         showMessage(limits.pasteRefused);
         return;

@@ -27,7 +27,8 @@ export function isLong(box) {
 }
 
 // Sets the text of a box, in the text area or, for a long text of a multi-line
-// box, in the view. Listeners are not told: the caller says what happened.
+// box, in the view; the engine reads either as the desktop's box reads it.
+// Listeners are not told: the caller says what happened.
 export function setBoxText(box, text) {
   if (box.tagName !== 'TEXTAREA' || text.length <= kLongTextCharacters) {
     if (isLong(box)) leaveView(box);
@@ -35,12 +36,14 @@ export function setBoxText(box, text) {
     return;
   }
   box.value = '';
-  box.longText = text;
-  box.longRows = rowStarts(text);
+  // As a text area's value does, the view keeps "\n" for every "\r\n" and "\r".
+  const shown = text.replace(/\r\n?/g, '\n');
+  box.longText = shown;
+  box.longRows = rowStarts(shown);
   if (!box.longView) box.longView = makeView(box);
   box.hidden = true;
   box.longView.hidden = false;
-  box.longView.setAttribute('aria-description', `共 ${lineCount(text)} 行`);
+  box.longView.setAttribute('aria-description', `共 ${lineCount(shown)} 行`);
   renderRows(box);
 }
 

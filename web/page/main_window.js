@@ -3,7 +3,6 @@
 // no change here). Its slots read boxes, ask the worker, and write boxes, as
 // the desktop window's do. A panel's value sets (更多条件), which have no box
 // on the form, come from the value-set store and take part in every run.
-import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
 import { boxText } from './long_text.js';
@@ -70,7 +69,7 @@ export class MainWindow {
     const texts = {};
     for (const step of panel.steps) {
       const text = isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
-      if (text !== '') texts[step.key] = step.kind === 'list' ? asEngineReads(text) : text;
+      if (text !== '') texts[step.key] = text;
     }
     return texts;
   }
@@ -78,7 +77,7 @@ export class MainWindow {
   async run(panel) {
     const answer = await this.engine.latest(panel.name, 'runPanel', panel.name, this.texts(panel));
     if (!answer) return;
-    writeBox(this.box(panel.resultBox), asBoxShows(answer.result));
+    writeBox(this.box(panel.resultBox), answer.result);
     writeBox(this.box(panel.countBox), answer.count);
   }
 
@@ -96,7 +95,7 @@ export class MainWindow {
       this.engine.overtake(panel.name);
       for (const step of panel.steps) {
         const text = held.texts[step.key] || '';
-        if (isOnForm(step)) writeBox(this.box(step.box), asBoxShows(text));
+        if (isOnForm(step)) writeBox(this.box(step.box), text);
         else this.valueSets.set(panel.name, step.key, text);
       }
     }

@@ -3,7 +3,6 @@
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
 // conditions, and 查号. It follows the panel's boxes and value sets as they
 // change.
-import { asBoxShows } from './box_text.js';
 
 const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
@@ -166,7 +165,7 @@ export class StatisticsPane {
       this.count.textContent = answer.error;
       return;
     }
-    this.result.value = asBoxShows(answer.result);
+    this.result.value = answer.result;
     this.count.textContent = answer.count;
   }
 

@@ -1,7 +1,6 @@
 // The three tool windows as panes over the page, each laid out from its form
 // table: the base intersections (后三/后二交集工具) and the last-three and
 // last-two tool. A pane opens once; its button brings it back to the front.
-import { asBoxShows, asEngineReads } from './box_text.js';
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
 import { boxText } from './long_text.js';
@@ -47,14 +46,14 @@ export class ToolPanes {
     restoreBoxes(boxes, tool);
     keepBoxes(boxes, tool);
     for (const box of boxes) installBoxBehaviour(box, this.engine, this.limits);
-    const read = (name) => asEngineReads(boxText(elements.get(name)));
+    const read = (name) => boxText(elements.get(name));
     const click = (name, slot) => elements.get(name).addEventListener('click', slot);
     const setCount = (name, text) => { elements.get(name).textContent = text; };
     if (tool in kIntersectWidths) {
       click('按钮1', async () => {
         const bases = ['编辑框1', '编辑框2', '编辑框3', '编辑框4'].map(read);
         const answer = await this.engine.call('intersect', bases, kIntersectWidths[tool]);
-        writeBox(elements.get('编辑框5'), asBoxShows(answer.result));
+        writeBox(elements.get('编辑框5'), answer.result);
         setCount('标签1', answer.count);
       });
       click('按钮2', () => {
@@ -73,14 +72,14 @@ export class ToolPanes {
       }
       click('按钮1', async () => {
         const answer = await this.engine.call('threeWithTwo', read('编辑框1'), read('编辑框2'));
-        writeBox(elements.get('编辑框3'), asBoxShows(answer.result));
+        writeBox(elements.get('编辑框3'), answer.result);
         setCount('标签3', answer.count);
       });
       click('按钮2', async () => {
         const answer = await this.engine.call('extract', read('编辑框1'));
         if (answer.inputMissing) showMessage('请输入后三大底');
-        else writeBox(elements.get('编辑框1'), asBoxShows(answer.rewrittenInput));
-        writeBox(elements.get('编辑框3'), asBoxShows(answer.result));
+        else writeBox(elements.get('编辑框1'), answer.rewrittenInput);
+        writeBox(elements.get('编辑框3'), answer.result);
         setCount('标签3', answer.count);
       });
     }
