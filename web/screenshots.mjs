@@ -1,5 +1,6 @@
 // Pictures of the page for the README: after 定胆码 1 and 缩水, at 1280 x 800
-// and on a 390 x 844 phone; and 后三更多条件 on the phone with 和值 10 and 11 on.
+// and on a 390 x 844 phone; 后三更多条件 on the phone with 和值 10 and 11 on,
+// and as a window over the page on the wide screen.
 //   node web/screenshots.mjs [DIR]   (default docs/screenshots)
 import { join } from 'node:path';
 import { lastThree, openBrowser, shrink } from './tests/browser.mjs';
@@ -17,15 +18,17 @@ for (const [name, viewport] of [['web_wide.png', { width: 1280, height: 800 }], 
   await page.screenshot({ path: join(dir, name) });
 }
 
-const page = await browser.newPage(kPhone);
-await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
-await page.getByRole('button', { name: /^更多条件/ }).click();
-const pane = page.getByRole('dialog', { name: '后三更多条件' });
-const sums = pane.getByRole('group', { name: '和值', exact: true });
-for (const value of ['10', '11']) await sums.getByRole('button', { name: new RegExp(`^和值 ${value}：`) }).click();
-await page.waitForFunction((element) => element.value === '10 11',
-  await sums.getByRole('textbox').elementHandle());
-await pane.getByRole('status').filter({ hasText: '计51注' }).waitFor();
-await pane.evaluate((element) => element.scrollIntoView());
-await page.screenshot({ path: join(dir, 'web_more_conditions.png') });
+for (const [name, viewport] of [['web_more_conditions.png', kPhone], ['web_wide_window.png', { width: 1280, height: 800 }]]) {
+  const page = await browser.newPage(viewport);
+  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
+  await page.getByRole('button', { name: /^更多条件/ }).click();
+  const pane = page.getByRole('dialog', { name: '后三更多条件' });
+  const sums = pane.getByRole('group', { name: '和值', exact: true });
+  for (const value of ['10', '11']) await sums.getByRole('button', { name: new RegExp(`^和值 ${value}：`) }).click();
+  await page.waitForFunction((element) => element.value === '10 11',
+    await sums.getByRole('textbox').elementHandle());
+  await pane.getByRole('status').filter({ hasText: '计51注' }).waitFor();
+  if (viewport.width < 760) await pane.evaluate((element) => element.scrollIntoView());
+  await page.screenshot({ path: join(dir, name) });
+}
 await browser.done();

@@ -5,6 +5,8 @@
 // chips write the value-set store, which every run of the panel reads. The
 // header button that opens them tells what is filled, so that no value set
 // narrows a run unseen.
+import { makePane, showPane } from './pane.js';
+
 const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
 
@@ -26,11 +28,7 @@ class MoreConditionsPane {
     this.writing = 0;
     const name = kPanelNames[panel.name];
     const title = `${name}更多条件`;
-    const pane = element('section', undefined, 'pane more-conditions');
-    pane.setAttribute('role', 'dialog');
-    pane.setAttribute('aria-label', title);
-    const close = element('button', '关闭', 'pane-close');
-    close.addEventListener('click', () => { pane.hidden = true; });
+    const pane = makePane(title, 'more-conditions');
     this.total = element('output', '', 'more-total');
     this.total.setAttribute('aria-label', `${name}缩水的注数`);
     const clearAll = element('button', '全部清空');
@@ -46,7 +44,7 @@ class MoreConditionsPane {
     this.rows = panel.valueSets.map((family) => this.buildRow(family));
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.rows.map((row) => row.group));
-    pane.append(element('h2', title), close, head, rows);
+    pane.append(head, rows);
     main.container.addEventListener('input', () => this.soon());
     main.container.addEventListener('written', () => this.soon());
     this.pane = pane;
@@ -151,8 +149,7 @@ export class MoreConditions {
 
   show(panel) {
     const pane = this.panes.get(panel.name);
-    pane.pane.hidden = false;
-    document.querySelector('.panes').prepend(pane.pane);
+    showPane(pane.pane);
     pane.rows[0].chips[0].focus();
     pane.update();
   }

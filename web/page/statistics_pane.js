@@ -3,6 +3,7 @@
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
 // conditions, and 查号. It follows the panel's boxes and value sets as they
 // change.
+import { makePane, showPane } from './pane.js';
 
 const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
@@ -52,8 +53,7 @@ export class StatisticsPane {
 
   show() {
     if (!this.pane) this.build();
-    this.pane.hidden = false;
-    document.querySelector('.panes').prepend(this.pane);
+    showPane(this.pane);
     this.chooser.focus();
     this.update();
   }
@@ -63,14 +63,7 @@ export class StatisticsPane {
   }
 
   build() {
-    const pane = document.createElement('section');
-    pane.className = 'pane statistics';
-    pane.setAttribute('role', 'dialog');
-    pane.setAttribute('aria-label', '条件统计与容错');
-    const close = cell('button', '关闭');
-    close.type = 'button';
-    close.className = 'pane-close';
-    close.addEventListener('click', () => { pane.hidden = true; });
+    const pane = makePane('条件统计与容错', 'statistics');
     this.chooser = document.createElement('select');
     for (const panel of this.panels) {
       const option = cell('option', kPanelNames[panel.name]);
@@ -110,7 +103,7 @@ export class StatisticsPane {
     const checking = document.createElement('div');
     checking.className = 'tolerance';
     checking.append(this.member, check, this.verdict);
-    pane.append(cell('h2', '条件统计与容错'), close, labelled('缩水条件栏 ', this.chooser), this.table,
+    pane.append(labelled('缩水条件栏 ', this.chooser), this.table,
       this.histogram, tolerance, this.result, checking);
     this.main.container.addEventListener('input', () => this.soon());
     this.main.container.addEventListener('written', () => this.soon());

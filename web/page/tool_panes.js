@@ -5,6 +5,7 @@ import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
 import { boxText } from './long_text.js';
 import { showMessage } from './messages.js';
+import { makePane, showPane } from './pane.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
 const kIntersectWidths = { lastThreeIntersect: 3, lastTwoIntersect: 2 };
@@ -20,27 +21,16 @@ export class ToolPanes {
   show(tool) {
     if (!this.open.has(tool)) this.open.set(tool, this.build(tool));
     const pane = this.open.get(tool);
-    pane.hidden = false;
-    document.querySelector('.panes').append(pane);
+    showPane(pane);
     pane.querySelector('input, textarea').focus();
   }
 
   build(tool) {
     const form = this.forms[tool];
-    const pane = document.createElement('section');
-    pane.className = 'pane';
-    pane.setAttribute('role', 'dialog');
-    pane.setAttribute('aria-label', form.caption);
-    const title = document.createElement('h2');
-    title.textContent = form.caption;
-    const close = document.createElement('button');
-    close.type = 'button';
-    close.textContent = '关闭';
-    close.className = 'pane-close';
-    close.addEventListener('click', () => { pane.hidden = true; });
+    const pane = makePane(form.caption);
     const body = document.createElement('div');
     body.className = 'form-frame';
-    pane.append(title, close, body);
+    pane.append(body);
     const elements = layOutForm(body, form, tool, this.limits);
     const boxes = [...elements.values()].filter((element) => element.matches('input, textarea'));
     restoreBoxes(boxes, tool);
