@@ -4,6 +4,7 @@
 // condition box with undo, and a double-click on a result copies it.
 import { boxText, isLong, kLongTextCharacters, setBoxText } from './long_text.js';
 import { showMessage, showStatus } from './messages.js';
+import { offerUndo } from './undo_action.js';
 
 const kDigitKeys = /^[0-9-]*$/;
 const kEmptiedOnDoubleClick = new Set(['digitBox', 'boldGroupBox', 'listBox', 'inputBox']);
@@ -16,28 +17,6 @@ function replaceAsTyped(box, text) {
   else document.execCommand('insertText', false, text);
 }
 
-// Offers the 撤销 action (and Ctrl+Z) for the change just made to `box`;
-// `undo` makes it, for a change the text area's own undo does not hold.
-function offerUndo(box, message, undo) {
-  showStatus(`${message}；按 Ctrl+Z 或点“撤销”恢复`);
-  const action = document.querySelector('[data-action="undo"]');
-  action.hidden = false;
-  const done = () => {
-    action.hidden = true;
-    box.undoLongChange = undefined;
-    showStatus('');
-  };
-  box.undoLongChange = undo && (() => { undo(); done(); });
-  action.onclick = () => {
-    if (undo) undo();
-    else {
-      box.focus();
-      document.execCommand('undo');
-    }
-    done();
-  };
-}
-
 // Sets a text the view shows, or one that replaces such a text, keeping the
 // text before it for 撤销.
 function replaceLongText(box, text, message) {
@@ -48,7 +27,7 @@ function replaceLongText(box, text, message) {
     box.dispatchEvent(new Event('input', { bubbles: true }));
   };
   write(text);
-  offerUndo(box, message, () => write(before));
+  offerUndo(message, () => write(before), box);
 }
 
 export function emptyWithUndo(box) {
@@ -58,7 +37,10 @@ export function emptyWithUndo(box) {
     return;
   }
   replaceAsTyped(box, '');
-  offerUndo(box, '已清空');
+  offerUndo('已清空', () => {
+    box.focus();
+    document.execCommand('undo');
+  });
 }
 
 async function copyResult(box) {
@@ -119,20 +101,6 @@ export function installBoxBehaviour(box, engine, limits) {
       }
       box.setRangeText(pasted, start, end, 'end');
       box.dispatchEvent(new Event('input', { bubbles: true }));
-    });
-    // Ctrl+Z undoes a change the view took part in, which the text area's
-    // own undo does not hold.
-    const undoLongChange = (event) => {
-      if (!box.undoLongChange || !(event.ctrlKey || event.metaKey) || event.key !== 'z') return;
-      event.preventDefault();
-      box.undoLongChange();
-    };
-    box.addEventListener('keydown', undoLongChange);
-    // Typing after such a change is the text area's to undo.
-    box.addEventListener('beforeinput', () => {
-      if (!box.undoLongChange) return;
-      box.undoLongChange = undefined;
-      document.querySelector('[data-action="undo"]').hidden = true;
     });
   }
   if (kEmptiedOnDoubleClick.has(kind)) box.addEventListener('dblclick', () => emptyWithUndo(box));

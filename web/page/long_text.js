@@ -104,11 +104,6 @@ function makeView(box) {
   view.append(spacer);
   view.addEventListener('scroll', () => renderRows(box));
   view.addEventListener('keydown', (event) => {
-    if ((event.ctrlKey || event.metaKey) && event.key === 'z') {
-      event.preventDefault();
-      box.dispatchEvent(new KeyboardEvent('keydown', { key: 'z', ctrlKey: true }));
-      return;
-    }
     if (event.ctrlKey || event.metaKey || event.altKey || event.key.length !== 1) return;
     event.preventDefault();
     showStatus(kReadOnlyHint);

@@ -87,18 +87,28 @@ export class MainWindow {
   }
 
   // A scheme's panels: every condition of a panel it holds is set, those it
-  // leaves out emptied; the other panel stays as it was.
+  // leaves out emptied; the other panel stays as it was. Answers what puts
+  // them back as they were.
   apply(scheme) {
+    const undo = [];
+    const write = (panel, step, text) => {
+      if (isOnForm(step)) writeBox(this.box(step.box), text);
+      else this.valueSets.set(panel.name, step.key, text);
+    };
     for (const panel of this.panels) {
       const held = scheme.panels[panel.name];
       if (!held) continue;
       this.engine.overtake(panel.name);
       for (const step of panel.steps) {
-        const text = held.texts[step.key] || '';
-        if (isOnForm(step)) writeBox(this.box(step.box), text);
-        else this.valueSets.set(panel.name, step.key, text);
+        const before = isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
+        undo.push(() => write(panel, step, before));
+        write(panel, step, held.texts[step.key] || '');
       }
     }
+    return () => {
+      for (const panel of this.panels) this.engine.overtake(panel.name);
+      for (const put of undo) put();
+    };
   }
 
   scheme() {

@@ -2,6 +2,7 @@
 // the page), saved as a download name.numshrink.json in the format the
 // desktop and numshrink-cli read, the last eight kept as recent schemes.
 import { showMessage, showStatus } from './messages.js';
+import { offerUndo } from './undo_action.js';
 
 const kRecentKey = 'numshrink.recent';
 const kRecentCount = 8;
@@ -60,12 +61,19 @@ export class Schemes {
       showMessage(answer.error);
       return;
     }
-    this.panels.apply(answer.scheme);
+    const held = Object.entries(answer.scheme.panels);
+    const toleranceBefore = held.map(([name]) => [name, this.tolerances.tolerance(name)]);
+    const nameBefore = this.nameBox.value;
+    const putBoxesBack = this.panels.apply(answer.scheme);
     // A panel the scheme holds takes its 容错 settings too, none when it has none.
-    for (const [name, held] of Object.entries(answer.scheme.panels)) this.tolerances.setTolerance(name, held.tolerance);
+    for (const [name, panel] of held) this.tolerances.setTolerance(name, panel.tolerance);
     this.nameBox.value = answer.scheme.name;
     this.remember(fileName, bytes);
-    showStatus(`已打开方案 ${fileName}`);
+    offerUndo(`已打开方案 ${fileName}`, () => {
+      putBoxesBack();
+      for (const [name, tolerance] of toleranceBefore) this.tolerances.setTolerance(name, tolerance);
+      this.nameBox.value = nameBefore;
+    });
   }
 
   async save() {

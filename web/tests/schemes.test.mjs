@@ -45,6 +45,29 @@ test('a scheme opened, changed and saved is read back by numshrink-cli', kTimeou
   assert.ok(await page.getByRole('group', { name: '最近方案' }).getByRole('button', { name: 'daily.numshrink.json' }).isVisible());
 });
 
+test('撤销 or Ctrl+Z puts back what the boxes held before a scheme was opened', kTimeout, async () => {
+  const page = await browser.newPage();
+  const panel = lastThree(page);
+  const before = { 定胆码: '5', 杀百位: '4', 保留直选大底: '111\n222' };
+  for (const [name, text] of Object.entries(before)) await panel.getByRole('textbox', { name }).fill(text);
+  const opened = scheme({ last_three: { 定胆码: '1', 保留直选大底: '123\r\n456' } });
+  const shown = async () => Object.fromEntries(await Promise.all(Object.keys(before).map(
+    async (name) => [name, await panel.getByRole('textbox', { name }).inputValue()])));
+  for (const undo of [() => page.getByRole('button', { name: '撤销' }).click(),
+    () => page.getByRole('button', { name: '打开方案…' }).press('Control+z')]) {
+    await openScheme(page, 'daily.numshrink.json', opened);
+    assert.deepEqual(await shown(), { 定胆码: '1', 杀百位: '', 保留直选大底: '123\n456' });
+    await undo();
+    assert.deepEqual(await shown(), before);
+  }
+  assert.equal((await shrink(panel)).count, runCli(['run', '--set', '定胆码=5', '--set', '杀百位=4',
+    '--set', '保留直选大底=111\r\n222']).split('\n')[1]);
+  // Typing after the open is not undone by it.
+  await openScheme(page, 'daily.numshrink.json', opened);
+  await panel.getByRole('textbox', { name: '定胆码' }).pressSequentially('2');
+  assert.equal(await page.getByRole('button', { name: '撤销' }).isVisible(), false);
+});
+
 // The saved download's path and its JSON.
 async function saveScheme(page) {
   const download = page.waitForEvent('download');
