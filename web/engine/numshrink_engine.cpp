@@ -376,8 +376,7 @@ ToleranceSettings ToleranceOf(const val& object) {
 // conditions `texts` fill now.
 val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  return ToleranceObject(
-      FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
+  return ToleranceObject(FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
 }
 
 val SchemeObject(const Scheme& scheme) {
