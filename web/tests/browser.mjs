@@ -1,6 +1,8 @@
 // What the browser tests share: the built site served on a free loopback
 // port, Debian's Chromium driven headless, and the page opened and ready.
 import { execFileSync, execSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -55,6 +57,14 @@ export async function paste(box, text) {
     data.setData('text/plain', pasted);
     element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
   }, text);
+}
+
+// A file holding `text` for numshrink-cli to read, in a folder of this run's.
+let folder;
+export function tempFile(name, text) {
+  folder ||= mkdtempSync(join(tmpdir(), 'numshrink-web-'));
+  writeFileSync(join(folder, name), text);
+  return join(folder, name);
 }
 
 // numshrink-cli with `args`, its standard output.

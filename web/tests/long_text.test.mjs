@@ -2,10 +2,7 @@
 // the page, with every result as numshrink-cli gives it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { lastThree, openBrowser, paste, runCli, shrink } from './browser.mjs';
+import { lastThree, openBrowser, paste, runCli, shrink, tempFile } from './browser.mjs';
 
 const kLongTimeout = { timeout: 180_000 };
 // A page that froze while laying out a long text would let no action through
@@ -15,12 +12,6 @@ const kResponsiveMs = 15_000;
 let browser;
 before(async () => { browser = await openBrowser(); });
 after(() => browser.done());
-
-const folder = mkdtempSync(join(tmpdir(), 'numshrink-long-'));
-function file(name, text) {
-  writeFileSync(join(folder, name), text);
-  return join(folder, name);
-}
 
 // A million last-three entries, one a line, every number in turn, then 7xx
 // repeated: the intersection depends on every part of it.
@@ -58,7 +49,7 @@ test('a million-entry base is pasted, shown and intersected while the page respo
   await page.waitForFunction((element) => element.value !== '', await result.elementHandle(), { timeout: 60_000 });
   const count = await pane.getByText(/^计\d+注$/).textContent();
   assert.equal(`${await result.inputValue()}\n${count}\n`,
-    runCli(['intersect', file('million', kMillionText), file('b', '712 799 123 700')]));
+    runCli(['intersect', tempFile('million', kMillionText), tempFile('b', '712 799 123 700')]));
 
   // The view shows the rows in sight: the first ones, then the last ones.
   assert.match(await base.textContent(), /^000\n001\n002\n/);
@@ -84,7 +75,7 @@ test('a double-click empties a long base and Ctrl+Z or 撤销 brings it back', k
   await paste(named, '555');
   await waitForLines(named, 1_000_001);
   const { result, count } = await shrink(lastThree(page));
-  assert.equal(`${result}\n${count}\n`, runCli(['run', '--set-file', `保留直选大底=${file('kept', `${kMillionText}\n555`)}`]));
+  assert.equal(`${result}\n${count}\n`, runCli(['run', '--set-file', `保留直选大底=${tempFile('kept', `${kMillionText}\n555`)}`]));
 });
 
 test('a long base on a phone scrolls inside its box, not the page', kLongTimeout, async () => {

@@ -1,20 +1,11 @@
 // The three tool panes, each against numshrink-cli's command of the same tool.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { kTimeout, openBrowser, runCli } from './browser.mjs';
+import { kTimeout, openBrowser, runCli, tempFile } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await openBrowser(); });
 after(() => browser.done());
-
-const folder = mkdtempSync(join(tmpdir(), 'numshrink-tools-'));
-function file(name, text) {
-  writeFileSync(join(folder, name), text);
-  return join(folder, name);
-}
 
 const kIntersections = [
   { button: '后三交集工具', title: /后三交集工具/, prefix: '输入大底', flag: [],
@@ -32,7 +23,7 @@ for (const tool of kIntersections) {
     for (const [i, base] of tool.bases.entries()) {
       const letter = 'ABCD'[i];
       await pane.getByRole('textbox', { name: `${tool.prefix}${letter}组` }).fill(base);
-      if (base) files.push(file(`${tool.prefix}${letter}`, base));
+      if (base) files.push(tempFile(`${tool.prefix}${letter}`, base));
     }
     await pane.getByRole('button', { name: '交集' }).click();
     const result = pane.getByRole('textbox', { name: '结果显示区' });
@@ -56,10 +47,10 @@ test('后二后三交际工具: both buttons as numshrink-cli three-two and extr
   await pane.getByRole('button', { name: '后三后二交集' }).click();
   await page.waitForFunction((element) => element.value !== '', await result.elementHandle());
   const shown = async () => `${await result.inputValue()}\n${await pane.getByText(/^计：\d+注$/).last().textContent()}\n`;
-  assert.equal(await shown(), runCli(['three-two', file('base', base), file('twos', '56 12')]));
+  assert.equal(await shown(), runCli(['three-two', tempFile('base', base), tempFile('twos', '56 12')]));
   await result.evaluate((element) => { element.value = ''; });
   await pane.getByRole('button', { name: '提取后三后两位号码' }).click();
   await page.waitForFunction((element) => element.value !== '', await result.elementHandle());
-  assert.equal(await shown(), runCli(['extract', file('base', base)]));
+  assert.equal(await shown(), runCli(['extract', tempFile('base', base)]));
   assert.equal(await pane.getByRole('textbox', { name: '输入后三' }).inputValue(), '123 456 789 012 356');
 });
