@@ -8,13 +8,15 @@ let browser;
 before(async () => { browser = await openBrowser(); });
 after(() => browser.done());
 
-test('定胆码 1 gives 计271注 on a wide screen', kTimeout, async () => {
-  const page = await browser.newPage();
-  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
-  const { result, count } = await shrink(lastThree(page));
-  assert.equal(count, '计271注');
-  assert.equal(`${result}\n${count}\n`, runCli(['run', '--set', '定胆码=1']));
-});
+for (const [name, text, count] of [['定胆码', '1', '计271注'], ['胆组①', '123456=123', '计936注']]) {
+  test(`${name} ${text} gives ${count} on a wide screen`, kTimeout, async () => {
+    const page = await browser.newPage();
+    await lastThree(page).getByRole('textbox', { name }).fill(text);
+    const shown = await shrink(lastThree(page));
+    assert.equal(shown.count, count);
+    assert.equal(`${shown.result}\n${shown.count}\n`, runCli(['run', '--set', `${name}=${text}`]));
+  });
+}
 
 for (const width of [390, 360]) {
   test(`a ${width}-pixel phone runs 定胆码 1 without horizontal scrolling`, kTimeout, async () => {
