@@ -58,11 +58,17 @@ struct PanelConditions {
 [[nodiscard]] const Panel& PanelOfKey(std::string_view option, std::string_view key,
                                       const Panel* named);
 
+// The boxes the --set and --set-file options give, and the panel they name.
+struct OptionTexts {
+  const Panel* named;  // NamedPanel of the options
+  std::vector<OptionText> texts;
+};
+
 // The boxes the --set and --set-file options give, in that order, each read
-// as its box reads it. Throws a UsageError for a malformed option, an unknown
-// key or a key given twice, an InputError for a text or file its box refuses.
-[[nodiscard]] std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options,
-                                                      InputFiles& inputs);
+// as its box reads it; every option is checked before any file is read.
+// Throws a UsageError for a malformed option, an unknown key or a key given
+// twice, an InputError for a text or file its box refuses.
+[[nodiscard]] OptionTexts ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs);
 
 // The panel's conditions: --panel, else the panel of the keys given in
 // options, else the one panel the scheme holds, else `otherwise` when it is
