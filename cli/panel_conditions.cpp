@@ -14,15 +14,15 @@
 namespace shrink::cli {
 namespace {
 
+// Each panel by the value of --panel that names it.
 struct PanelName {
   const Panel* panel;
-  std::string_view option;  // the value of --panel
-  std::string_view words;   // how messages name it
+  std::string_view option;
 };
 
 const std::array<PanelName, 2> kPanelNames{{
-    {&kLastThreePanel, "three", "后三栏"},
-    {&kLastTwoPanel, "two", "后二栏"},
+    {&kLastThreePanel, "three"},
+    {&kLastTwoPanel, "two"},
 }};
 
 // KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
@@ -68,9 +68,8 @@ const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
   if (named.empty()) return nullptr;
   for (const auto& [panel, key] : named) {
     if (panel != named.front().first) {
-      throw UsageError(Quoted(named.front().second) + " 是" +
-                       std::string(PanelWords(*named.front().first)) + "的条件，" + Quoted(key) +
-                       " 是" + std::string(PanelWords(*panel)) +
+      throw UsageError(Quoted(named.front().second) + " 是" + PanelWords(*named.front().first) +
+                       "的条件，" + Quoted(key) + " 是" + PanelWords(*panel) +
                        "的条件：一条命令只处理一个条件栏");
     }
   }
@@ -137,12 +136,7 @@ const Panel* PanelNamed(std::string_view name) {
   return nullptr;
 }
 
-std::string_view PanelWords(const Panel& panel) {
-  for (const PanelName& entry : kPanelNames) {
-    if (entry.panel == &panel) return entry.words;
-  }
-  return panel.name;
-}
+std::string PanelWords(const Panel& panel) { return std::string(panel.caption) + "栏"; }
 
 std::vector<const Panel*> PanelsOfKey(std::string_view option, std::string_view key) {
   std::vector<const Panel*> panels = FindPanelsOfKey(key);
@@ -208,8 +202,8 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
   const Panel* chosen = options.panel.empty() ? nullptr : named;
   const Panel* keys_panel = PanelOfKeys(texts, options.ticks, named);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
-    throw UsageError("--panel " + options.panel + " 是" + std::string(PanelWords(*chosen)) +
-                     "，但给出的条件属于" + std::string(PanelWords(*keys_panel)));
+    throw UsageError("--panel " + options.panel + " 是" + PanelWords(*chosen) +
+                     "，但给出的条件属于" + PanelWords(*keys_panel));
   }
   if (chosen == nullptr) chosen = keys_panel;
 

@@ -40,7 +40,7 @@ struct PanelConditions {
 // The panel called `name` on the command line ("three" or "two"), or nullptr.
 [[nodiscard]] const Panel* PanelNamed(std::string_view name);
 // How messages name a panel: "后三栏" or "后二栏".
-[[nodiscard]] std::string_view PanelWords(const Panel& panel);
+[[nodiscard]] std::string PanelWords(const Panel& panel);
 
 // The panels with a condition called `key`, given with `option`: one, or both
 // for a value set they share (和值, 形态 …). Throws a UsageError when no

@@ -127,6 +127,7 @@ val ResultAndCount(std::string result, std::string count) {
 val PanelDescription(const Panel& panel) {
   val description = val::object();
   description.set("name", std::string(panel.name));
+  description.set("caption", std::string(panel.caption));
   description.set("width", panel.width);
   description.set("steps", ArrayOf(panel.steps, [](const PipelineStep& step) {
                     val row = val::object();
@@ -376,8 +377,7 @@ ToleranceSettings ToleranceOf(const val& object) {
 // conditions `texts` fill now.
 val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  return ToleranceObject(
-      FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
+  return ToleranceObject(FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
 }
 
 val SchemeObject(const Scheme& scheme) {
