@@ -18,6 +18,13 @@
 #include "filters/box_limits.h"
 
 namespace shrink::gui {
+
+using forms::ControlKind;
+using forms::ControlRow;
+using forms::ControlTraits;
+using forms::DoubleClick;
+using forms::TraitsOf;
+
 namespace {
 
 QWidget* ParentOf(QWidget* window, const ControlRow& row) {
