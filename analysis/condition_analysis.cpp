@@ -7,6 +7,21 @@
 #include "analysis/members_kept.h"
 
 namespace shrink {
+
+FailMask ConditionBit(std::span<const FilledCondition> conditions, std::string_view key) {
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    if (conditions[i].key == key) return FailMask{1} << i;
+  }
+  return 0;
+}
+
+FailMask TickedMask(std::span<const FilledCondition> conditions,
+                    std::span<const std::string> ticked) {
+  FailMask mask = 0;
+  for (const std::string& key : ticked) mask |= ConditionBit(conditions, key);
+  return mask;
+}
+
 FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions) {
   if (conditions.size() > kMaxFailMaskConditions) {
     throw std::invalid_argument("at most " + std::to_string(kMaxFailMaskConditions) +

@@ -29,6 +29,13 @@ struct FailMasks {
   std::vector<FailMask> masks;
 };
 
+// The bit of the filled condition called `key`, or 0 when none is.
+[[nodiscard]] FailMask ConditionBit(std::span<const FilledCondition> conditions,
+                                    std::string_view key);
+// The bits of the ticked conditions; a key that no filled condition has adds none.
+[[nodiscard]] FailMask TickedMask(std::span<const FilledCondition> conditions,
+                                  std::span<const std::string> ticked);
+
 // Applies each condition once to the full set of `width` (2 or 3), in run
 // order; more than kMaxFailMaskConditions throw std::invalid_argument.
 [[nodiscard]] FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions);

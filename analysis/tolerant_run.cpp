@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "容错设置有误：";
 
-// The bit of the filled condition called `key`, or 0 when none is.
-FailMask BitOf(std::span<const FilledCondition> conditions, std::string_view key) {
-  for (std::size_t i = 0; i < conditions.size(); ++i) {
-    if (conditions[i].key == key) return FailMask{1} << i;
-  }
-  return 0;
-}
-
 }  // namespace
 
 std::string ToleranceError(std::span<const FilledCondition> conditions,
@@ -28,7 +20,7 @@ std::string ToleranceError(std::span<const FilledCondition> conditions,
   std::string prefix(kPrefix);
   FailMask ticked = 0;
   for (const std::string& key : settings.ticked) {
-    const FailMask bit = BitOf(conditions, key);
+    const FailMask bit = ConditionBit(conditions, key);
     if (bit == 0) return prefix + "勾选的 " + Quoted(key) + " 不是已填写的条件";
     if (ticked & bit) return prefix + Quoted(key) + " 勾选了两次";
     ticked |= bit;
@@ -52,8 +44,7 @@ std::string TolerantRun(const FailMasks& masks, std::span<const FilledCondition>
   if (const std::string error = ToleranceError(conditions, settings); !error.empty()) {
     throw std::invalid_argument(error);
   }
-  FailMask ticked = 0;
-  for (const std::string& key : settings.ticked) ticked |= BitOf(conditions, key);
+  const FailMask ticked = TickedMask(conditions, settings.ticked);
 
   std::string kept;
   kept.reserve(masks.masks.size() * static_cast<std::size_t>(masks.width + 1));

@@ -9,10 +9,7 @@ std::vector<ValueSetCounts> WhatIfCounts(const Panel& panel, const FailMasks& ma
   for (const ValueSetFamily& family : panel.value_sets) {
     // The family's own bit is ignored: the counts ask what its row would
     // keep, whatever it keeps now.
-    FailMask own = 0;
-    for (std::size_t i = 0; i < conditions.size(); ++i) {
-      if (conditions[i].key == family.key) own = FailMask{1} << i;
-    }
+    const FailMask own = ConditionBit(conditions, family.key);
     ValueSetCounts counts{&family, std::vector<std::size_t>(family.values.size())};
     for (std::size_t member = 0; member < masks.masks.size(); ++member) {
       if ((masks.masks[member] & ~own) != 0) continue;

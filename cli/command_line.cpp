@@ -26,7 +26,7 @@ constexpr const char* kProgram = "numshrink-cli";
 std::string ConditionKeysHelp() {
   std::string help = "条件名（主窗口各框的标题），按运行顺序：";
   for (const Panel* panel : kPanels) {
-    help += "\n  " + std::string(PanelWords(*panel)) + "：";
+    help += "\n  " + PanelWords(*panel) + "：";
     for (const PipelineStep& step : panel->steps) {
       if (step.kind != BoxKind::kValueSet) help += " " + std::string(step.key);
     }
@@ -36,7 +36,7 @@ std::string ConditionKeysHelp() {
       "数值类的条件还可写范围 a-b，如 和值=\"10-15 18\"）。两个条件栏共有的条件名需要 "
       "--panel，或同时给出只属于一个条件栏的条件。";
   for (const Panel* panel : kPanels) {
-    help += "\n  " + std::string(PanelWords(*panel)) + "：";
+    help += "\n  " + PanelWords(*panel) + "：";
     for (const ValueSetFamily& family : panel->value_sets) {
       help += "\n    " + std::string(family.key) + "：";
       if (family.numeric) {

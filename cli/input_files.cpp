@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "cli/cli_error.h"
 #include "filters/box_limits.h"
 #include "filters/box_text.h"
+#include "numbers/read_at_most.h"
 
 namespace shrink::cli {
 namespace {
@@ -15,20 +18,6 @@ namespace {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-// Reads by `read_some` (bytes into a buffer, 0 at the end) until the end, or
-// throws the refusal `too_long` once more than `byte_limit` bytes came: a
-// device or a pipe may never end.
-template <typename ReadSome>
-std::string ReadAtMost(std::size_t byte_limit, ReadSome read_some, const std::string& too_long) {
-  std::string bytes;
-  char buffer[1 << 16];
-  while (const std::size_t got = read_some(buffer, sizeof buffer)) {
-    if (got > byte_limit - bytes.size()) throw InputError(too_long);
-    bytes.append(buffer, got);
-  }
-  return bytes;
-}
 
 std::string TooLong(std::string_view path, std::size_t byte_limit, std::string_view why) {
   return InputFiles::NameOf(path) + "：超过 " + std::to_string(byte_limit) + " 字节，" +
@@ -44,25 +33,24 @@ std::string InputFiles::Read(std::string_view path, std::size_t byte_limit,
     const std::string name(path);
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
     if (!file) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
-    std::string bytes = ReadAtMost(
-        byte_limit,
-        [&file](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, file.get()); },
-        refusal);
+    std::optional<std::string> bytes =
+        ReadAtMost(byte_limit, [&file](char* buffer, std::size_t size) {
+          return std::fread(buffer, 1, size, file.get());
+        });
+    if (!bytes) throw InputError(refusal);
     // A folder opens and fails only on reading.
     if (std::ferror(file.get())) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
-    return bytes;
+    return std::move(*bytes);
   }
   if (standard_input_read_) throw UsageError("一条命令只能读取一次标准输入（\"-\"）");
   standard_input_read_ = true;
-  std::string bytes = ReadAtMost(
-      byte_limit,
-      [this](char* buffer, std::size_t size) {
-        standard_input_.read(buffer, static_cast<std::streamsize>(size));
-        return static_cast<std::size_t>(standard_input_.gcount());
-      },
-      refusal);
+  std::optional<std::string> bytes = ReadAtMost(byte_limit, [this](char* buffer, std::size_t size) {
+    standard_input_.read(buffer, static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(standard_input_.gcount());
+  });
+  if (!bytes) throw InputError(refusal);
   if (standard_input_.bad()) throw InputError("无法读取标准输入");
-  return bytes;
+  return std::move(*bytes);
 }
 
 std::string InputFiles::ReadIntoBox(std::string_view path, BoxKind kind, std::string_view box) {

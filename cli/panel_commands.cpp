@@ -72,8 +72,8 @@ std::string CheckCommand(const PanelConditions& conditions,
   for (const std::string& number : numbers) {
     const std::optional<int> member = MemberValue(number, width);
     if (!member) {
-      throw InputError(Quoted(number) + " 不是" + std::string(PanelWords(*conditions.panel)) +
-                       "的号码（" + (width == 3 ? "000 到 999" : "00 到 99") + "）");
+      throw InputError(Quoted(number) + " 不是" + PanelWords(*conditions.panel) + "的号码（" +
+                       (width == 3 ? "000 到 999" : "00 到 99") + "）");
     }
     members.push_back(*member);
   }

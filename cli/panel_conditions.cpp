@@ -14,15 +14,15 @@
 namespace shrink::cli {
 namespace {
 
+// Each panel by the value of --panel that names it.
 struct PanelName {
   const Panel* panel;
-  std::string_view option;  // the value of --panel
-  std::string_view words;   // how messages name it
+  std::string_view option;
 };
 
 const std::array<PanelName, 2> kPanelNames{{
-    {&kLastThreePanel, "three", "后三栏"},
-    {&kLastTwoPanel, "two", "后二栏"},
+    {&kLastThreePanel, "three"},
+    {&kLastTwoPanel, "two"},
 }};
 
 // KEY=VALUE of a --set or --set-file, split at the first "=": a bold group's
@@ -56,24 +56,73 @@ Scheme LoadScheme(const std::string& path, InputFiles& inputs) {
   }
 }
 
-// The panel the options' keys name, or nullptr when they name none.
-const Panel* PanelOfKeys(const std::vector<OptionText>& texts, const ConditionOptions& options) {
-  const Panel* const named_panel = NamedPanel(options);
+// The panel the options' keys name, or nullptr when they name none;
+// `named_panel` is NamedPanel of the options.
+const Panel* PanelOfKeys(const std::vector<OptionText>& texts,
+                         const std::vector<std::string>& ticks, const Panel* named_panel) {
   std::vector<std::pair<const Panel*, std::string_view>> named;
   for (const OptionText& text : texts) named.emplace_back(text.panel, text.key);
-  for (const std::string& tick : options.ticks) {
+  for (const std::string& tick : ticks) {
     named.emplace_back(&PanelOfKey("--tick", tick, named_panel), tick);
   }
   if (named.empty()) return nullptr;
   for (const auto& [panel, key] : named) {
     if (panel != named.front().first) {
-      throw UsageError(Quoted(named.front().second) + " 是" +
-                       std::string(PanelWords(*named.front().first)) + "的条件，" + Quoted(key) +
-                       " 是" + std::string(PanelWords(*panel)) +
+      throw UsageError(Quoted(named.front().second) + " 是" + PanelWords(*named.front().first) +
+                       "的条件，" + Quoted(key) + " 是" + PanelWords(*panel) +
                        "的条件：一条命令只处理一个条件栏");
     }
   }
   return named.front().first;
+}
+
+// The --set and --set-file options split at "=", each key known and given once.
+struct SetOptions {
+  std::vector<KeyValue> sets;
+  std::vector<KeyValue> set_files;
+};
+
+SetOptions SplitSetOptions(const ConditionOptions& options) {
+  SetOptions split;
+  std::set<std::string_view> keys;
+  const auto check_once = [&keys](const KeyValue& given) {
+    if (!keys.insert(given.key).second) throw UsageError(Quoted(given.key) + " 给出了两次");
+  };
+  for (const std::string& argument : options.sets) {
+    split.sets.push_back(SplitKeyValue("--set", argument, "TEXT"));
+    check_once(split.sets.back());
+  }
+  for (const std::string& argument : options.set_files) {
+    split.set_files.push_back(SplitKeyValue("--set-file", argument, "FILE"));
+    check_once(split.set_files.back());
+  }
+  return split;
+}
+
+// Each box of `split` read as it reads its text; `named` is NamedPanel of the options.
+std::vector<OptionText> ReadSetOptions(const SetOptions& split, const Panel* named,
+                                       InputFiles& inputs) {
+  std::vector<OptionText> texts;
+  for (const KeyValue& set : split.sets) {
+    const Panel& panel = PanelOfKey("--set", set.key, named);
+    const PipelineStep& step = *FindStep(panel, set.key);
+    std::string text = AsBoxReads(step.kind, set.value);
+    const std::string refusal = StepRefusal(step, text);
+    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + "：" + refusal);
+    texts.push_back({&panel, step.key, std::move(text)});
+  }
+  for (const KeyValue& set : split.set_files) {
+    const Panel& panel = PanelOfKey("--set-file", set.key, named);
+    const PipelineStep& step = *FindStep(panel, set.key);
+    std::string text = inputs.ReadIntoBox(set.value, step.kind, step.key);
+    // The box's limits are checked as it is read; a value set's values only now.
+    if (const std::string refusal = StepRefusal(step, text); !refusal.empty()) {
+      throw InputError(InputFiles::NameOf(set.value) + "（" + std::string(step.key) + "）：" +
+                       refusal);
+    }
+    texts.push_back({&panel, step.key, std::move(text)});
+  }
+  return texts;
 }
 
 constexpr std::string_view kChoosePanel = "请用 --panel three 或 --panel two 选择一个";
@@ -87,12 +136,7 @@ const Panel* PanelNamed(std::string_view name) {
   return nullptr;
 }
 
-std::string_view PanelWords(const Panel& panel) {
-  for (const PanelName& entry : kPanelNames) {
-    if (entry.panel == &panel) return entry.words;
-  }
-  return panel.name;
-}
+std::string PanelWords(const Panel& panel) { return std::string(panel.caption) + "栏"; }
 
 std::vector<const Panel*> PanelsOfKey(std::string_view option, std::string_view key) {
   std::vector<const Panel*> panels = FindPanelsOfKey(key);
@@ -141,56 +185,25 @@ const Panel& PanelOfKey(std::string_view option, std::string_view key, const Pan
                    std::string(kChoosePanel) + "，或给出只属于一个条件栏的条件");
 }
 
-std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs) {
-  // Every option is checked before any file is read: a usage error is told
-  // as such, whatever the files hold.
-  std::vector<KeyValue> sets;
-  std::vector<KeyValue> set_files;
-  std::set<std::string_view> keys;
-  const auto check_once = [&keys](const KeyValue& given) {
-    if (!keys.insert(given.key).second) throw UsageError(Quoted(given.key) + " 给出了两次");
-  };
-  for (const std::string& argument : options.sets) {
-    sets.push_back(SplitKeyValue("--set", argument, "TEXT"));
-    check_once(sets.back());
-  }
-  for (const std::string& argument : options.set_files) {
-    set_files.push_back(SplitKeyValue("--set-file", argument, "FILE"));
-    check_once(set_files.back());
-  }
-
-  std::vector<OptionText> texts;
+OptionTexts ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs) {
+  const SetOptions sets = SplitSetOptions(options);
   const Panel* const named = NamedPanel(options);
-  for (const KeyValue& set : sets) {
-    const Panel& panel = PanelOfKey("--set", set.key, named);
-    const PipelineStep& step = *FindStep(panel, set.key);
-    std::string text = AsBoxReads(step.kind, set.value);
-    const std::string refusal = StepRefusal(step, text);
-    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + "：" + refusal);
-    texts.push_back({&panel, step.key, std::move(text)});
-  }
-  for (const KeyValue& set : set_files) {
-    const Panel& panel = PanelOfKey("--set-file", set.key, named);
-    const PipelineStep& step = *FindStep(panel, set.key);
-    std::string text = inputs.ReadIntoBox(set.value, step.kind, step.key);
-    // The box's limits are checked as it is read; a value set's values only now.
-    if (const std::string refusal = StepRefusal(step, text); !refusal.empty()) {
-      throw InputError(InputFiles::NameOf(set.value) + "（" + std::string(step.key) + "）：" +
-                       refusal);
-    }
-    texts.push_back({&panel, step.key, std::move(text)});
-  }
-  return texts;
+  return {named, ReadSetOptions(sets, named, inputs)};
 }
 
 PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFiles& inputs,
                                       const Panel* otherwise) {
-  const Panel* chosen = options.panel.empty() ? nullptr : NamedPanel(options);
-  std::vector<OptionText> texts = ReadOptionTexts(options, inputs);
-  const Panel* keys_panel = PanelOfKeys(texts, options);
+  // Every option is checked before any file is read, so that a usage error
+  // is told as such whatever the files hold; an unknown --panel first.
+  const Panel* named = options.panel.empty() ? nullptr : NamedPanel(options);
+  const SetOptions sets = SplitSetOptions(options);
+  if (options.panel.empty()) named = NamedPanel(options);
+  std::vector<OptionText> texts = ReadSetOptions(sets, named, inputs);
+  const Panel* chosen = options.panel.empty() ? nullptr : named;
+  const Panel* keys_panel = PanelOfKeys(texts, options.ticks, named);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
-    throw UsageError("--panel " + options.panel + " 是" + std::string(PanelWords(*chosen)) +
-                     "，但给出的条件属于" + std::string(PanelWords(*keys_panel)));
+    throw UsageError("--panel " + options.panel + " 是" + PanelWords(*chosen) +
+                     "，但给出的条件属于" + PanelWords(*keys_panel));
   }
   if (chosen == nullptr) chosen = keys_panel;
 

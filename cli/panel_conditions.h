@@ -40,7 +40,7 @@ struct PanelConditions {
 // The panel called `name` on the command line ("three" or "two"), or nullptr.
 [[nodiscard]] const Panel* PanelNamed(std::string_view name);
 // How messages name a panel: "后三栏" or "后二栏".
-[[nodiscard]] std::string_view PanelWords(const Panel& panel);
+[[nodiscard]] std::string PanelWords(const Panel& panel);
 
 // The panels with a condition called `key`, given with `option`: one, or both
 // for a value set they share (和值, 形态 …). Throws a UsageError when no
@@ -58,11 +58,17 @@ struct PanelConditions {
 [[nodiscard]] const Panel& PanelOfKey(std::string_view option, std::string_view key,
                                       const Panel* named);
 
+// The boxes the --set and --set-file options give, and the panel they name.
+struct OptionTexts {
+  const Panel* named;  // NamedPanel of the options
+  std::vector<OptionText> texts;
+};
+
 // The boxes the --set and --set-file options give, in that order, each read
-// as its box reads it. Throws a UsageError for a malformed option, an unknown
-// key or a key given twice, an InputError for a text or file its box refuses.
-[[nodiscard]] std::vector<OptionText> ReadOptionTexts(const ConditionOptions& options,
-                                                      InputFiles& inputs);
+// as its box reads it; every option is checked before any file is read.
+// Throws a UsageError for a malformed option, an unknown key or a key given
+// twice, an InputError for a text or file its box refuses.
+[[nodiscard]] OptionTexts ReadOptionTexts(const ConditionOptions& options, InputFiles& inputs);
 
 // The panel's conditions: --panel, else the panel of the keys given in
 // options, else the one panel the scheme holds, else `otherwise` when it is

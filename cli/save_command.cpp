@@ -10,9 +10,9 @@ namespace shrink::cli {
 namespace {
 
 // The panel the tolerance settings are for: that of the ticked keys, else
-// the one panel the scheme holds.
-const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& scheme) {
-  const Panel* const named = NamedPanel(options);
+// the one panel the scheme holds. `named` is NamedPanel of the options.
+const Panel& TolerancePanel(const ConditionOptions& options, const Panel* named,
+                            const Scheme& scheme) {
   const Panel* panel = nullptr;
   for (const std::string& tick : options.ticks) {
     const Panel* of_tick = &PanelOfKey("--tick", tick, named);
@@ -38,14 +38,15 @@ const Panel& TolerancePanel(const ConditionOptions& options, const Scheme& schem
 std::string SaveCommand(const std::string& file, const ConditionOptions& options,
                         std::optional<int> min, std::optional<int> max, InputFiles& inputs) {
   Scheme scheme;
-  for (OptionText& text : ReadOptionTexts(options, inputs)) {
+  OptionTexts given = ReadOptionTexts(options, inputs);
+  for (OptionText& text : given.texts) {
     // An emptied box is an empty box: a scheme leaves it out.
     if (text.text.empty()) continue;
     scheme.panels[std::string(text.panel->name)].texts.insert_or_assign(std::string(text.key),
                                                                         std::move(text.text));
   }
   if (!options.ticks.empty() || min || max) {
-    const Panel& panel = TolerancePanel(options, scheme);
+    const Panel& panel = TolerancePanel(options, given.named, scheme);
     PanelScheme& held = scheme.panels[std::string(panel.name)];
     held.tolerance = ChooseTolerance(panel, held.texts, options.ticks, min, max, std::nullopt);
   }

@@ -7,12 +7,14 @@
 namespace shrink {
 
 const Panel kLastThreePanel{.name = "last_three",
+                            .caption = "后三",
                             .width = 3,
                             .steps = kLastThreeSteps,
                             .output = kLastThreeOutput,
                             .value_sets = value_sets::kLastThreeFamilies,
                             .cleared_boxes = kLastThreeClearedBoxes};
 const Panel kLastTwoPanel{.name = "last_two",
+                          .caption = "后二",
                           .width = 2,
                           .steps = kLastTwoSteps,
                           .output = kLastTwoOutput,

@@ -19,6 +19,8 @@ namespace shrink {
 struct Panel {
   // The panel's name in scheme files and on the command line.
   std::string_view name;
+  // How the windows name the panel: "后三" or "后二".
+  std::string_view caption;
   // 3 for the last-three panel (000-999), 2 for the last-two panel (00-99).
   int width;
   // Every step of a run in order: the form's boxes, then the value sets.

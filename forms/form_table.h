@@ -50,6 +50,44 @@ enum class ControlKind {
   kToolResultBox,
 };
 
+// What a double-click on a box does.
+enum class DoubleClick { kNothing, kEmpties, kCopies };
+
+// What a kind of control is, as every front end builds it (the table above).
+struct ControlTraits {
+  bool box = false;         // an edit box, named by the caption beside it
+  bool multi_line = false;  // several lines, wrapped at the box width
+  bool read_only = false;   // the program writes it, the user does not
+  DoubleClick double_click = DoubleClick::kNothing;
+};
+
+// Every kind is listed and none falls to a default, so a new kind is a
+// compiler warning (-Wswitch) here until it is given its traits.
+constexpr ControlTraits TraitsOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kGroupBox:
+    case ControlKind::kLabel:
+    case ControlKind::kColumnCaption:
+    case ControlKind::kButton:
+      return {};
+    case ControlKind::kDigitBox:
+    case ControlKind::kBoldGroupBox:
+      return {.box = true, .double_click = DoubleClick::kEmpties};
+    case ControlKind::kListBox:
+      return {.box = true, .multi_line = true, .double_click = DoubleClick::kEmpties};
+    case ControlKind::kResultBox:
+      return {
+          .box = true, .multi_line = true, .read_only = true, .double_click = DoubleClick::kCopies};
+    case ControlKind::kCountBox:
+      return {.box = true, .read_only = true};
+    case ControlKind::kInputBox:
+      return {.box = true, .multi_line = true};
+    case ControlKind::kToolResultBox:
+      return {.box = true, .multi_line = true, .read_only = true};
+  }
+  return {};
+}
+
 // One control. Positions are in pixels relative to the parent's top-left.
 // Texts are UTF-8 and follow the toolkit's "\r\n" convention (control_text.h).
 struct ControlRow {

@@ -8,10 +8,12 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "numbers/read_at_most.h"
 #include "schemes/scheme.h"
 #include "schemes/scheme_rules.h"
 
@@ -141,23 +143,16 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
       static_cast<std::uintmax_t>(status.st_size) > kSchemeFileByteLimit) {
     CannotRead(file, TooLong());
   }
-  std::string bytes;
-  if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      CannotRead(file, Reason(errno));
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    // A device or a pipe may never end.
-    if (bytes.size() > kSchemeFileByteLimit) {
-      CannotRead(file, TooLong());
-    }
-  }
-  return ParseScheme(bytes, file.string());
+  const std::optional<std::string> bytes =
+      ReadAtMost(kSchemeFileByteLimit, [&fd, &file](char* buffer, std::size_t size) {
+        for (;;) {
+          const ssize_t got = ::read(fd.get(), buffer, size);
+          if (got >= 0) return static_cast<std::size_t>(got);
+          if (errno != EINTR) CannotRead(file, Reason(errno));
+        }
+      });
+  if (!bytes) CannotRead(file, TooLong());
+  return ParseScheme(*bytes, file.string());
 }
 
 void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {

@@ -18,6 +18,13 @@
 #include "filters/box_limits.h"
 
 namespace shrink::gui {
+
+using forms::ControlKind;
+using forms::ControlRow;
+using forms::ControlTraits;
+using forms::DoubleClick;
+using forms::TraitsOf;
+
 namespace {
 
 QWidget* ParentOf(QWidget* window, const ControlRow& row) {
@@ -52,32 +59,22 @@ QLabel* MakeColumnCaption(QWidget* parent, const char* text) {
   return caption;
 }
 
-QLineEdit* MakeDigitBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setMaxLength(static_cast<int>(kDigitBoxCharacterLimit));
-  DigitKeyFilter::Install(box);
-  DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-  return box;
+// The settings of the single-line kinds that have their own.
+void SetUpLineBox(QLineEdit* box, ControlKind kind) {
+  if (kind == ControlKind::kDigitBox) {
+    box->setMaxLength(static_cast<int>(kDigitBoxCharacterLimit));
+    DigitKeyFilter::Install(box);
+  } else if (kind == ControlKind::kBoldGroupBox) {
+    box->setMaxLength(static_cast<int>(kBoldGroupCharacterLimit));
+    // Told once the paste or the keystroke that met the limit is done.
+    const auto tell_full = [box] { TellBoldGroupBoxFull(box); };
+    QObject::connect(box, &QLineEdit::inputRejected, box, tell_full, Qt::QueuedConnection);
+  } else if (kind == ControlKind::kCountBox) {
+    box->setAlignment(Qt::AlignCenter);
+  }
 }
 
-QLineEdit* MakeBoldGroupBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setMaxLength(static_cast<int>(kBoldGroupCharacterLimit));
-  // Told once the paste or the keystroke that met the limit is done.
-  const auto tell_full = [box] { TellBoldGroupBoxFull(box); };
-  QObject::connect(box, &QLineEdit::inputRejected, box, tell_full, Qt::QueuedConnection);
-  DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-  return box;
-}
-
-QLineEdit* MakeCountBox(QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setReadOnly(true);
-  box->setAlignment(Qt::AlignCenter);
-  return box;
-}
-
-// The settings every multi-line box shares; the kinds add their own.
+// The settings every multi-line box shares.
 TextBox* MakeTextBox(QWidget* parent) {
   auto* box = new TextBox(parent);
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -88,9 +85,31 @@ TextBox* MakeTextBox(QWidget* parent) {
   return box;
 }
 
-TextBox* MakeReadOnlyTextBox(QWidget* parent) {
-  TextBox* box = MakeTextBox(parent);
-  box->setReadOnly(true);
+// An edit box as the traits of its kind (forms/form_table.h) say: one line
+// or several, read-only or not, what a double-click does.
+QWidget* MakeBox(QWidget* parent, ControlKind kind) {
+  const ControlTraits traits = TraitsOf(kind);
+  QWidget* box = nullptr;
+  if (traits.multi_line) {
+    TextBox* text_box = MakeTextBox(parent);
+    if (traits.read_only) text_box->setReadOnly(true);
+    box = text_box;
+  } else {
+    auto* line_box = new QLineEdit(parent);
+    if (traits.read_only) line_box->setReadOnly(true);
+    SetUpLineBox(line_box, kind);
+    box = line_box;
+  }
+  switch (traits.double_click) {
+    case DoubleClick::kNothing:
+      break;
+    case DoubleClick::kEmpties:
+      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
+      break;
+    case DoubleClick::kCopies:
+      DoubleClickFilter::Install(box, [box] { CopyBoxOnDoubleClick(box); });
+      break;
+  }
   return box;
 }
 
@@ -107,25 +126,13 @@ QWidget* MakeControl(QWidget* parent, const ControlRow& row) {
     case ControlKind::kButton:
       return new WrappingButton(parent);
     case ControlKind::kDigitBox:
-      return MakeDigitBox(parent);
     case ControlKind::kBoldGroupBox:
-      return MakeBoldGroupBox(parent);
+    case ControlKind::kListBox:
+    case ControlKind::kResultBox:
     case ControlKind::kCountBox:
-      return MakeCountBox(parent);
-    case ControlKind::kListBox: {
-      TextBox* box = MakeTextBox(parent);
-      DoubleClickFilter::Install(box, [box] { ClearBoxOnDoubleClick(box); });
-      return box;
-    }
-    case ControlKind::kResultBox: {
-      TextBox* box = MakeReadOnlyTextBox(parent);
-      DoubleClickFilter::Install(box, [box] { CopyBoxOnDoubleClick(box); });
-      return box;
-    }
     case ControlKind::kInputBox:
-      return MakeTextBox(parent);
     case ControlKind::kToolResultBox:
-      return MakeReadOnlyTextBox(parent);
+      return MakeBox(parent, row.kind);
   }
   Q_UNREACHABLE();
 }
@@ -162,7 +169,7 @@ void BuildForm(QWidget* window, std::span<const ControlRow> form) {
     QWidget* control = MakeControl(ParentOf(window, row), row);
     control->setObjectName(QString::fromUtf8(row.name));
     control->setGeometry(row.x, row.y, row.width, row.height);
-    if (*BoxKindName(row.kind) != '\0') control->setProperty("boxKind", BoxKindName(row.kind));
+    if (TraitsOf(row.kind).box) control->setProperty("boxKind", BoxKindName(row.kind));
     if (*row.accessible_name != '\0') {
       control->setAccessibleName(QString::fromUtf8(row.accessible_name));
     }

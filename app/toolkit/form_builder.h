@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <span>
 
-#include "app/toolkit/form_table.h"
+#include "forms/form_table.h"
 
 namespace shrink::gui {
 
@@ -14,7 +14,7 @@ namespace shrink::gui {
 // object name, parent, geometry, text and the settings and event filters of
 // its kind. Creation order is the default tab order. A row whose parent is
 // not an earlier row is a fault in the table and stops the program.
-void BuildForm(QWidget* window, std::span<const ControlRow> form);
+void BuildForm(QWidget* window, std::span<const forms::ControlRow> form);
 
 // Makes Tab visit the controls named in `names` in that order; a name the
 // window lacks is a fault in the list and stops the program.
@@ -32,6 +32,6 @@ template <class Control = QWidget>
 
 // The value of the "boxKind" property that the themed look styles an edit box
 // by ("digit", "result", ...); empty for the other kinds.
-[[nodiscard]] const char* BoxKindName(ControlKind kind);
+[[nodiscard]] const char* BoxKindName(forms::ControlKind kind);
 
 }  // namespace shrink::gui

@@ -8,6 +8,9 @@
 #include "app/toolkit/control_text.h"
 
 namespace shrink::gui {
+
+using forms::WindowFrame;
+
 namespace {
 
 // Watches a window until its window manager's frame is known, then fits the

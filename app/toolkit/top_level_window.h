@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/toolkit/form_table.h"
+#include "forms/form_table.h"
 
 namespace shrink::gui {
 
@@ -15,7 +15,7 @@ namespace shrink::gui {
 // once a window manager has framed the window: until then the client area
 // gets the whole outer size, afterwards it shrinks by the frame, once, but
 // never below what its controls cover.
-void SetUpFixedWindow(QWidget* window, const WindowFrame& frame);
+void SetUpFixedWindow(QWidget* window, const forms::WindowFrame& frame);
 
 // Shows the window centred on the screen it is on.
 void ShowCentred(QWidget* window);

@@ -13,6 +13,13 @@
 
 namespace shrink::gui {
 
+using forms::ControlRow;
+using forms::kLastThreeIntersectForm;
+using forms::kLastThreeIntersectFrame;
+using forms::kLastTwoIntersectForm;
+using forms::kLastTwoIntersectFrame;
+using forms::WindowFrame;
+
 IntersectWindow::IntersectWindow(std::span<const ControlRow> form, const WindowFrame& frame,
                                  int width)
     : width_(width) {

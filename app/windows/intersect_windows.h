@@ -7,8 +7,8 @@
 #include <array>
 #include <span>
 
-#include "app/toolkit/form_table.h"
 #include "app/toolkit/top_level_window.h"
+#include "forms/form_table.h"
 
 namespace shrink::gui {
 
@@ -17,7 +17,8 @@ class IntersectWindow : public QWidget {
   Q_OBJECT
 
  protected:
-  IntersectWindow(std::span<const ControlRow> form, const WindowFrame& frame, int width);
+  IntersectWindow(std::span<const forms::ControlRow> form, const forms::WindowFrame& frame,
+                  int width);
 
  private:
   void Intersect();

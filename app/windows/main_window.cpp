@@ -49,6 +49,11 @@
 #include "schemes/scheme.h"
 
 namespace shrink::gui {
+
+using forms::kMainWindowForm;
+using forms::kMainWindowFrame;
+using forms::WindowFrame;
+
 namespace {
 
 // The group box of each panel of kPanels, in the same order.

@@ -60,7 +60,7 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
   if (store_ == nullptr) qFatal("更多条件: the form holds no value-set store");
   EnableThemedLook();
   clear_all_ = MakeButton(QStringLiteral("全部清空"), QStringLiteral("全部清空更多条件"), this);
-  const QString name = panel.width == 3 ? QStringLiteral("后三") : QStringLiteral("后二");
+  const QString name = FromView(panel.caption);
   setWindowTitle(name + QStringLiteral("更多条件"));
   setWindowIcon(ProgramIcon());
   const int em = fontMetrics().height();

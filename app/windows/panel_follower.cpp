@@ -1,6 +1,7 @@
 #include "app/windows/panel_follower.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -34,9 +35,12 @@ PanelFollower::PanelFollower(const shrink::Panel& panel, QWidget* form, QWidget*
   pause_->setSingleShot(true);
   pause_->setInterval(kFollowDelayMs);
   connect(pause_, &QTimer::timeout, this, &PanelFollower::Follow);
+  // The step of each value set's box, found once rather than on every change.
+  QHash<int, std::size_t> value_set_steps;
   for (std::size_t step = 0; step < panel.steps.size(); ++step) {
     const auto changed = [this, step] { BoxChanged(step); };
     if (panel.steps[step].kind == BoxKind::kValueSet) {
+      value_set_steps.insert(panel.steps[step].box, step);
       boxes_.push_back(nullptr);
       continue;
     }
@@ -51,11 +55,11 @@ PanelFollower::PanelFollower(const shrink::Panel& panel, QWidget* form, QWidget*
     }
   }
   if (store_ != nullptr) {
-    connect(store_, &ValueSetStore::textChanged, this, [this](int box) {
-      for (std::size_t step = 0; step < panel_.steps.size(); ++step) {
-        if (panel_.steps[step].box == box) BoxChanged(step);
-      }
-    });
+    connect(store_, &ValueSetStore::textChanged, this,
+            [this, value_set_steps = std::move(value_set_steps)](int box) {
+              const auto step = value_set_steps.constFind(box);
+              if (step != value_set_steps.cend()) BoxChanged(*step);
+            });
   }
 }
 

@@ -64,8 +64,9 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
       check_(new QLineEdit(this)),
       answer_(MakeLabel(QString(), this)) {
   EnableThemedLook();
-  setWindowTitle(panel.width == 3 ? QStringLiteral("后三条件统计与容错")
-                                  : QStringLiteral("后二条件统计与容错"));
+  setWindowTitle(
+      QString::fromUtf8(panel.caption.data(), static_cast<qsizetype>(panel.caption.size())) +
+      QStringLiteral("条件统计与容错"));
   setWindowIcon(ProgramIcon());
   table_->setModel(model_);
   table_->setAccessibleName(QStringLiteral("条件统计"));

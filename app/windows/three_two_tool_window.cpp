@@ -15,6 +15,10 @@
 #include "tools/intersections.h"
 
 namespace shrink::gui {
+
+using forms::kThreeTwoToolForm;
+using forms::kThreeTwoToolFrame;
+
 namespace {
 
 void ShowCount(QWidget* label, const PieceCounter& pieces) {

@@ -6,7 +6,7 @@
 namespace shrink {
 namespace {
 
-std::string PanelName(std::size_t panel) { return kPanels[panel]->width == 3 ? "后三" : "后二"; }
+std::string PanelName(std::size_t panel) { return std::string(kPanels[panel]->caption); }
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/members_kept.h"
 #include "filters/value_sets/value_set_steps.h"
 #include "numbers/number_list.h"
 
@@ -43,23 +45,29 @@ TEST(PanelsTest, EveryKeyNamesOneConditionOfItsPanels) {
 }
 
 // The value sets follow the form's boxes, in the order of their family
-// table, each step keeping what its family keeps.
+// table; each step is its family's box and keeps the members whose value
+// its text lists.
 TEST(PanelsTest, ValueSetsRunAfterTheFormInTableOrder) {
   for (const Panel* panel : kPanels) {
     const std::size_t form = panel->steps.size() - panel->value_sets.size();
     for (std::size_t i = 0; i < panel->steps.size(); ++i) {
       EXPECT_EQ(panel->steps[i].kind == BoxKind::kValueSet, i >= form) << panel->steps[i].key;
     }
+    const int members = FullSetSize(panel->width);
     for (std::size_t i = 0; i < panel->value_sets.size(); ++i) {
       const PipelineStep& step = panel->steps[form + i];
       const ValueSetFamily& family = panel->value_sets[i];
       EXPECT_EQ(step.key, family.key);
-      EXPECT_EQ(step.box, family.box);
-      EXPECT_EQ(family.width, panel->width) << family.key;
       EXPECT_EQ(FindValueSetFamily(step.box), &family) << family.key;
-      const std::string full = MakeFullSet(panel->width);
+      EXPECT_EQ(family.width, panel->width) << family.key;
+      std::string listed;
+      for (int member = 0; member < members; ++member) {
+        if (family.value_of(member) != 0) continue;
+        if (!listed.empty()) listed += ' ';
+        listed += PadZeros(std::to_string(member), panel->width);
+      }
       const std::string first(family.values.front());
-      EXPECT_EQ(step.apply(full, first), KeepValueSet(family, full, first)) << family.key;
+      EXPECT_EQ(step.apply(MakeFullSet(panel->width), first), listed) << family.key;
     }
   }
   EXPECT_EQ(FindValueSetFamily(1), nullptr);

@@ -43,6 +43,8 @@ constexpr const char* kControlKindNames[] = {
     "groupBox", "label",     "columnCaption", "button",   "digitBox",      "boldGroupBox",
     "listBox",  "resultBox", "countBox",      "inputBox", "toolResultBox",
 };
+// forms::DoubleClick by the page's name for each.
+constexpr const char* kDoubleClickNames[] = {"", "empties", "copies"};
 
 BoxKind BoxKindNamed(const std::string& name) {
   for (int kind = 0; kind < static_cast<int>(std::size(kBoxKindNames)); ++kind) {
@@ -127,6 +129,7 @@ val ResultAndCount(std::string result, std::string count) {
 val PanelDescription(const Panel& panel) {
   val description = val::object();
   description.set("name", std::string(panel.name));
+  description.set("caption", std::string(panel.caption));
   description.set("width", panel.width);
   description.set("steps", ArrayOf(panel.steps, [](const PipelineStep& step) {
                     val row = val::object();
@@ -165,6 +168,12 @@ val FormDescription(const forms::WindowFrame& frame, std::span<const forms::Cont
              control.set("height", row.height);
              control.set("text", std::string(row.text));
              control.set("accessibleName", std::string(row.accessible_name));
+             const forms::ControlTraits traits = forms::TraitsOf(row.kind);
+             control.set("box", traits.box);
+             control.set("multiLine", traits.multi_line);
+             control.set("readOnly", traits.read_only);
+             control.set("doubleClick",
+                         std::string(kDoubleClickNames[static_cast<int>(traits.double_click)]));
              return control;
            }));
   return form;

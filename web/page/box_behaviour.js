@@ -7,7 +7,6 @@ import { showMessage, showStatus } from './messages.js';
 import { offerUndo } from './undo_action.js';
 
 const kDigitKeys = /^[0-9-]*$/;
-const kEmptiedOnDoubleClick = new Set(['digitBox', 'boldGroupBox', 'listBox', 'inputBox']);
 
 // Writes a text as if typed: the box's own undo keeps it, and listeners hear it.
 function replaceAsTyped(box, text) {
@@ -103,6 +102,7 @@ export function installBoxBehaviour(box, engine, limits) {
       box.dispatchEvent(new Event('input', { bubbles: true }));
     });
   }
-  if (kEmptiedOnDoubleClick.has(kind)) box.addEventListener('dblclick', () => emptyWithUndo(box));
-  if (kind === 'resultBox') box.addEventListener('dblclick', () => copyResult(box));
+  // What a double-click does comes with the box's row of the form table.
+  if (box.dataset.doubleClick === 'empties') box.addEventListener('dblclick', () => emptyWithUndo(box));
+  if (box.dataset.doubleClick === 'copies') box.addEventListener('dblclick', () => copyResult(box));
 }

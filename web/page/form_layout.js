@@ -1,12 +1,8 @@
 // Lays a window's form out from its table, the rows the desktop builds its
 // widgets from: native elements at the rows' geometry (a fieldset for a group
 // box, a label for a caption, a text area for a list), each box named by its
-// caption. Narrow screens re-flow the same elements with CSS.
-const kBoxKinds = new Set([
-  'digitBox', 'boldGroupBox', 'listBox', 'resultBox', 'countBox', 'inputBox', 'toolResultBox',
-]);
-const kMultiLine = new Set(['listBox', 'resultBox', 'inputBox', 'toolResultBox']);
-const kReadOnly = new Set(['resultBox', 'countBox', 'toolResultBox']);
+// caption. Narrow screens re-flow the same elements with CSS. Which rows are
+// boxes, of one line or several, read-only or not, comes with each row.
 
 // The table's texts break lines with "\r\n".
 const shown = (text) => text.replace(/\r\n/g, '\n');
@@ -48,11 +44,11 @@ function makeElement(row, limits) {
       return button;
     }
     default: {
-      const box = document.createElement(kMultiLine.has(row.kind) ? 'textarea' : 'input');
+      const box = document.createElement(row.multiLine ? 'textarea' : 'input');
       if (box.tagName === 'INPUT') box.type = 'text';
       box.spellcheck = false;
       box.autocomplete = 'off';
-      if (kReadOnly.has(row.kind)) box.readOnly = true;
+      if (row.readOnly) box.readOnly = true;
       if (row.kind === 'digitBox') {
         box.inputMode = 'numeric';
         box.maxLength = limits.digitCharacters;
@@ -82,7 +78,10 @@ export function layOutForm(container, form, prefix, limits) {
     element.style.width = `${row.width}px`;
     element.style.height = `${row.height}px`;
     const parent = row.parent ? elements.get(row.parent) : surface;
-    if (kBoxKinds.has(row.kind)) nameBox(element, row, parent, rowsByName, elements);
+    if (row.box) {
+      element.dataset.doubleClick = row.doubleClick;
+      nameBox(element, row, parent, rowsByName, elements);
+    }
     parent.append(element);
     elements.set(row.name, element);
     rowsByName.set(row.name, row);

@@ -8,7 +8,6 @@ import { layOutForm } from './form_layout.js';
 import { boxText } from './long_text.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
-const kPanelTabs = { last_three: '后三', last_two: '后二' };
 // The tool buttons down the right edge, as the desktop window wires them.
 const kToolButtons = { 按钮5: 'lastThreeIntersect', 按钮6: 'lastTwoIntersect', 按钮7: 'threeTwoTool' };
 
@@ -129,7 +128,7 @@ export class MainWindow {
     };
     for (const tab of tabs) {
       const panel = this.panels.find((candidate) => candidate.name === tab.dataset.panelTab);
-      tab.textContent = kPanelTabs[panel.name];
+      tab.textContent = panel.caption;
       tab.setAttribute('aria-controls', this.panelGroup(panel).id);
       tab.addEventListener('click', () => show(panel.name));
     }

@@ -7,7 +7,6 @@
 // narrows a run unseen.
 import { makePane, showPane } from './pane.js';
 
-const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
 
 function element(tag, text, className) {
@@ -26,7 +25,7 @@ class MoreConditionsPane {
     this.valueSets = valueSets;
     this.channel = `moreConditions.${panel.name}`;
     this.writing = 0;
-    const name = kPanelNames[panel.name];
+    const name = panel.caption;
     const title = `${name}更多条件`;
     const pane = makePane(title, 'more-conditions');
     this.total = element('output', '', 'more-total');
@@ -36,7 +35,7 @@ class MoreConditionsPane {
     clearAll.addEventListener('click', () => {
       for (const { key } of panel.valueSets) valueSets.set(panel.name, key, '');
     });
-    const other = element('button', `${kPanelNames[showOther.name]}更多条件`);
+    const other = element('button', `${showOther.caption}更多条件`);
     other.addEventListener('click', () => showOther.show());
     const head = element('div', undefined, 'more-head');
     head.append(element('p', `点选要保留的值；每个值下的数是只保留它时${name}缩水的注数。`, 'more-hint'),
@@ -135,7 +134,7 @@ export class MoreConditions {
     for (const panel of panels) {
       const other = panels.find((candidate) => candidate !== panel);
       this.panes.set(panel.name, new MoreConditionsPane({
-        engine, main, panel, valueSets, showOther: { name: other.name, show: () => this.show(other) },
+        engine, main, panel, valueSets, showOther: { caption: other.caption, show: () => this.show(other) },
       }));
     }
     button.addEventListener('click', () => this.show(main.currentPanel));

@@ -5,7 +5,6 @@
 // change.
 import { makePane, showPane } from './pane.js';
 
-const kPanelNames = { last_three: '后三', last_two: '后二' };
 const kDelayMs = 200;
 const freshTolerance = () => ({ ticked: new Set(), min: 0, max: 1 });
 
@@ -66,7 +65,7 @@ export class StatisticsPane {
     const pane = makePane('条件统计与容错', 'statistics');
     this.chooser = document.createElement('select');
     for (const panel of this.panels) {
-      const option = cell('option', kPanelNames[panel.name]);
+      const option = cell('option', panel.caption);
       option.value = panel.name;
       this.chooser.append(option);
     }

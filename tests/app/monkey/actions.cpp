@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "app/toolkit/form_table.h"
 #include "filters/panels.h"
+#include "forms/form_table.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
 #include "forms/three_two_tool_form.h"
@@ -16,7 +16,7 @@ namespace shrink::monkey {
 namespace {
 
 using namespace Qt::StringLiterals;
-using gui::ControlKind;
+using forms::ControlKind;
 
 // Plain modulo rather than a distribution: the same seed draws the same list
 // with any standard library.
@@ -108,10 +108,10 @@ const std::vector<Target>& Boxes() {
         }
       }
     };
-    add_form(WindowId::kMain, gui::kMainWindowForm);
-    add_form(WindowId::kLastThreeIntersect, gui::kLastThreeIntersectForm);
-    add_form(WindowId::kLastTwoIntersect, gui::kLastTwoIntersectForm);
-    add_form(WindowId::kThreeTwoTool, gui::kThreeTwoToolForm);
+    add_form(WindowId::kMain, forms::kMainWindowForm);
+    add_form(WindowId::kLastThreeIntersect, forms::kLastThreeIntersectForm);
+    add_form(WindowId::kLastTwoIntersect, forms::kLastTwoIntersectForm);
+    add_form(WindowId::kThreeTwoTool, forms::kThreeTwoToolForm);
     for (const WindowId window : {WindowId::kLastThreeStatistics, WindowId::kLastTwoStatistics}) {
       all.push_back({window, u"查号"_s, 3});
       all.push_back({window, u"容错结果"_s, 1});
@@ -126,7 +126,7 @@ const std::vector<Target>& Boxes() {
 const std::vector<QString>& ConditionBoxes() {
   static const std::vector<QString> boxes = [] {
     std::vector<QString> names;
-    for (const auto& row : gui::kMainWindowForm) {
+    for (const auto& row : forms::kMainWindowForm) {
       if (row.kind == ControlKind::kDigitBox || row.kind == ControlKind::kBoldGroupBox ||
           row.kind == ControlKind::kListBox) {
         names.push_back(QString::fromUtf8(row.name));

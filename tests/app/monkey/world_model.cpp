@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "app/toolkit/form_table.h"
+#include "forms/form_table.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
 #include "forms/three_two_tool_form.h"
@@ -12,7 +12,7 @@
 namespace shrink::monkey {
 namespace {
 
-using gui::ControlKind;
+using forms::ControlKind;
 
 // How many files 最近方案 keeps.
 constexpr qsizetype kRecentLimit = 8;
@@ -87,18 +87,18 @@ void WorldModel::Open(WindowId window) {
   model.open = true;
   switch (window) {
     case WindowId::kMain:
-      model.boxes = BoxesOf(gui::kMainWindowForm);
+      model.boxes = BoxesOf(forms::kMainWindowForm);
       break;
     case WindowId::kLastThreeIntersect:
-      model.boxes = BoxesOf(gui::kLastThreeIntersectForm);
+      model.boxes = BoxesOf(forms::kLastThreeIntersectForm);
       model.labels[QStringLiteral("标签1")] = QString();
       break;
     case WindowId::kLastTwoIntersect:
-      model.boxes = BoxesOf(gui::kLastTwoIntersectForm);
+      model.boxes = BoxesOf(forms::kLastTwoIntersectForm);
       model.labels[QStringLiteral("标签1")] = QString();
       break;
     case WindowId::kThreeTwoTool:
-      model.boxes = BoxesOf(gui::kThreeTwoToolForm);
+      model.boxes = BoxesOf(forms::kThreeTwoToolForm);
       model.labels[QStringLiteral("标签3")] = QString();
       break;
     case WindowId::kLastThreeStatistics:

@@ -16,8 +16,8 @@
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::PasteFits;
 using shrink::gui::SetControlText;

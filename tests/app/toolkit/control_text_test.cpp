@@ -14,8 +14,8 @@
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
 using shrink::test_support::FindControl;

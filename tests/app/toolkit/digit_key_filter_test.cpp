@@ -9,8 +9,8 @@
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::test_support::FindControl;
 
 namespace {

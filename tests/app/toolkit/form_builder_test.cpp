@@ -17,8 +17,8 @@
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::test_support::FindControl;
 using shrink::test_support::RowMismatch;
 

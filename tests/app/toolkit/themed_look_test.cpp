@@ -11,8 +11,8 @@
 #include "app/toolkit/themed_look.h"
 #include "tests/support/qt/form_user.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::test_support::FindControl;
 
 namespace {

@@ -9,9 +9,9 @@
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/top_level_window.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
-using shrink::gui::WindowFrame;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
+using shrink::forms::WindowFrame;
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/windows/form_boxes.h"
 #include "tests/support/qt/form_user.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
 using shrink::gui::FormBoxes;
 using shrink::test_support::FindControl;
 

@@ -11,14 +11,14 @@
 #include <span>
 
 #include "app/toolkit/control_text.h"
-#include "app/toolkit/form_table.h"
 #include "app/toolkit/themed_look.h"
+#include "forms/form_table.h"
 #include "forms/intersect_window_forms.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/spoken_labels.h"
 
-using shrink::gui::ControlRow;
+using shrink::forms::ControlRow;
 using shrink::gui::SetControlText;
 using shrink::test_support::BoxName;
 using shrink::test_support::ControlsBeyondTheTable;
@@ -41,8 +41,8 @@ std::unique_ptr<QWidget> MakeWindow(Tool tool) {
 }
 
 std::span<const ControlRow> FormOf(Tool tool) {
-  if (tool == Tool::kLastThree) return shrink::gui::kLastThreeIntersectForm;
-  return shrink::gui::kLastTwoIntersectForm;
+  if (tool == Tool::kLastThree) return shrink::forms::kLastThreeIntersectForm;
+  return shrink::forms::kLastTwoIntersectForm;
 }
 
 }  // namespace

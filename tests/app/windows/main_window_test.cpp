@@ -16,11 +16,11 @@
 #include <string>
 
 #include "app/toolkit/control_text.h"
-#include "app/toolkit/form_table.h"
 #include "app/windows/main_window.h"
 #include "app/windows/statistics_window.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
+#include "forms/form_table.h"
 #include "forms/main_window_form.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
@@ -28,9 +28,9 @@
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 
-using shrink::gui::ControlKind;
-using shrink::gui::ControlRow;
-using shrink::gui::kMainWindowForm;
+using shrink::forms::ControlKind;
+using shrink::forms::ControlRow;
+using shrink::forms::kMainWindowForm;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
 using shrink::test_support::BoxName;

@@ -18,7 +18,7 @@
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/spoken_labels.h"
 
-using shrink::gui::kThreeTwoToolForm;
+using shrink::forms::kThreeTwoToolForm;
 using shrink::gui::SetControlText;
 using shrink::gui::ThreeTwoToolWindow;
 using shrink::test_support::ControlsBeyondTheTable;

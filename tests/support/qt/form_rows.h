@@ -17,30 +17,30 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
-#include "app/toolkit/form_table.h"
+#include "forms/form_table.h"
 
 namespace shrink::test_support {
 
 // Whether the control is of the widget class the row's kind makes, and for
 // an edit box, styled as its kind.
-inline bool IsOfItsKind(const QWidget& control, gui::ControlKind kind) {
+inline bool IsOfItsKind(const QWidget& control, forms::ControlKind kind) {
   const bool styled = control.property("boxKind").toByteArray() == gui::BoxKindName(kind);
   switch (kind) {
-    case gui::ControlKind::kGroupBox:
+    case forms::ControlKind::kGroupBox:
       return qobject_cast<const QGroupBox*>(&control) != nullptr;
-    case gui::ControlKind::kLabel:
-    case gui::ControlKind::kColumnCaption:
+    case forms::ControlKind::kLabel:
+    case forms::ControlKind::kColumnCaption:
       return qobject_cast<const QLabel*>(&control) != nullptr;
-    case gui::ControlKind::kButton:
+    case forms::ControlKind::kButton:
       return qobject_cast<const QPushButton*>(&control) != nullptr;
-    case gui::ControlKind::kDigitBox:
-    case gui::ControlKind::kBoldGroupBox:
-    case gui::ControlKind::kCountBox:
+    case forms::ControlKind::kDigitBox:
+    case forms::ControlKind::kBoldGroupBox:
+    case forms::ControlKind::kCountBox:
       return qobject_cast<const QLineEdit*>(&control) != nullptr && styled;
-    case gui::ControlKind::kListBox:
-    case gui::ControlKind::kResultBox:
-    case gui::ControlKind::kInputBox:
-    case gui::ControlKind::kToolResultBox:
+    case forms::ControlKind::kListBox:
+    case forms::ControlKind::kResultBox:
+    case forms::ControlKind::kInputBox:
+    case forms::ControlKind::kToolResultBox:
       return qobject_cast<const QPlainTextEdit*>(&control) != nullptr && styled;
   }
   return false;
@@ -48,7 +48,7 @@ inline bool IsOfItsKind(const QWidget& control, gui::ControlKind kind) {
 
 // What differs between the window's control and its row; empty when nothing
 // does, so QCOMPARE(RowMismatch(...), QString()) names the difference.
-inline QString RowMismatch(const QWidget* window, const gui::ControlRow& row) {
+inline QString RowMismatch(const QWidget* window, const forms::ControlRow& row) {
   const auto* control = window->findChild<const QWidget*>(QString::fromUtf8(row.name));
   if (control == nullptr) return QStringLiteral("missing");
   const QString parent =
@@ -75,10 +75,10 @@ inline QString RowMismatch(const QWidget* window, const gui::ControlRow& row) {
 // form has no row for, or that the window holds twice; empty when the
 // window holds exactly its table.
 inline QStringList ControlsBeyondTheTable(const QWidget* window,
-                                          std::span<const gui::ControlRow> form) {
+                                          std::span<const forms::ControlRow> form) {
   static const QRegularExpression numbered(QStringLiteral("^(编辑框|标签|按钮|分组框)\\d+$"));
   QSet<QString> rows;
-  for (const gui::ControlRow& row : form) rows.insert(QString::fromUtf8(row.name));
+  for (const forms::ControlRow& row : form) rows.insert(QString::fromUtf8(row.name));
   QSet<QString> seen;
   QStringList beyond;
   for (const QWidget* child : window->findChildren<QWidget*>()) {
