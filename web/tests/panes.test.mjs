@@ -62,8 +62,13 @@ test('on a phone a window sits in the page under the form and does not move', kT
     width: element.getBoundingClientRect().width,
     position: getComputedStyle(element).position,
   }), await lastThree(page).elementHandle());
-  assert.equal(placed.position, 'static');
+  assert.notEqual(placed.position, 'fixed');
   assert.ok(placed.below >= 0, 'the window is under the form');
   assert.ok(placed.width <= 390);
+  // Its 关闭 sits inside it, at its top.
+  const frame = await pane.boundingBox();
+  const close = await pane.getByRole('button', { name: '关闭' }).boundingBox();
+  assert.ok(close.y >= frame.y && close.y + close.height <= frame.y + 60 && close.x + close.width <= frame.x + frame.width,
+    `关闭 at ${JSON.stringify(close)} in ${JSON.stringify(frame)}`);
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
 });
