@@ -39,11 +39,12 @@ export function setBoxText(box, text) {
   // As a text area's value does, the view keeps "\n" for every "\r\n" and "\r".
   const shown = text.replace(/\r\n?/g, '\n');
   box.longText = shown;
-  box.longRows = rowStarts(shown);
+  const { starts, lines } = rowStarts(shown);
+  box.longRows = starts;
   if (!box.longView) box.longView = makeView(box);
   box.hidden = true;
   box.longView.hidden = false;
-  box.longView.setAttribute('aria-description', `共 ${lineCount(shown)} 行`);
+  box.longView.setAttribute('aria-description', `共 ${lines} 行`);
   renderRows(box);
 }
 
@@ -54,24 +55,21 @@ function leaveView(box) {
   delete box.longRows;
 }
 
-function lineCount(text) {
-  let lines = 1;
-  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) ++lines;
-  return lines;
-}
-
-// Where each row starts: at each line, and every kRowCharacters within one.
+// Where each row starts: at each line, and every kRowCharacters within one;
+// and how many lines there are.
 function rowStarts(text) {
   const starts = [];
+  let lines = 0;
   let start = 0;
   while (start <= text.length) {
+    ++lines;
     let end = text.indexOf('\n', start);
     if (end === -1) end = text.length;
     for (let row = start; row < end || row === start; row += kRowCharacters) starts.push(row);
     start = end + 1;
   }
   starts.push(text.length + 1);
-  return Int32Array.from(starts);
+  return { starts: Int32Array.from(starts), lines };
 }
 
 function rowText(box, row) {

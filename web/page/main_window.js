@@ -63,11 +63,21 @@ export class MainWindow {
     }
   }
 
+  // The text of a condition: its box's, or for a value set the store's.
+  stepText(panel, step) {
+    return isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
+  }
+
+  setStepText(panel, step, text) {
+    if (isOnForm(step)) writeBox(this.box(step.box), text);
+    else this.valueSets.set(panel.name, step.key, text);
+  }
+
   // The panel's filled condition texts by key, as the engine reads them.
   texts(panel) {
     const texts = {};
     for (const step of panel.steps) {
-      const text = isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
+      const text = this.stepText(panel, step);
       if (text !== '') texts[step.key] = text;
     }
     return texts;
@@ -90,18 +100,14 @@ export class MainWindow {
   // them back as they were.
   apply(scheme) {
     const undo = [];
-    const write = (panel, step, text) => {
-      if (isOnForm(step)) writeBox(this.box(step.box), text);
-      else this.valueSets.set(panel.name, step.key, text);
-    };
     for (const panel of this.panels) {
       const held = scheme.panels[panel.name];
       if (!held) continue;
       this.engine.overtake(panel.name);
       for (const step of panel.steps) {
-        const before = isOnForm(step) ? boxText(this.box(step.box)) : this.valueSets.text(panel.name, step.key);
-        undo.push(() => write(panel, step, before));
-        write(panel, step, held.texts[step.key] || '');
+        const before = this.stepText(panel, step);
+        undo.push(() => this.setStepText(panel, step, before));
+        this.setStepText(panel, step, held.texts[step.key] || '');
       }
     }
     return () => {

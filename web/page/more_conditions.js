@@ -91,7 +91,7 @@ class MoreConditionsPane {
   }
 
   get open() {
-    return !this.pane.hidden && this.pane.isConnected;
+    return !this.pane.hidden;
   }
 
   // After a pause in typing, as the statistics pane follows the boxes; with
