@@ -1,0 +1,54 @@
+// Draw files (开奖数据): the published results of a lottery as players keep
+// them, one draw a line, in any of the shapes such files come in (a 期号,
+// maybe a date, the number as one field or as one field a digit, and columns
+// of anything after it). One reader serves the command line, the windows and
+// the page; the history conditions and the backtest read what it gives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shrink {
+
+struct Draw {
+  std::string issue;          // the 期号 as the file writes it ("2024144", "04001")
+  std::uint64_t issue_value;  // the 期号 as a number: the draws' order
+  std::string digits;         // the number's W digits, as drawn ("073", "92882")
+  std::size_t line;           // where the file has it, counted from 1
+};
+
+struct DrawFile {
+  int width = 3;             // W: 3 (3D, 排列三) or 5 (排列五, 时时彩)
+  std::vector<Draw> draws;   // ascending by 期号: oldest first
+  std::size_t skipped = 0;   // non-blank lines that are no draw of width W, repeats included
+  std::size_t first_skipped_line = 0;  // 0 when none was skipped
+  std::string first_skipped_text;      // that line as UTF-8, without its line end
+};
+
+// A draw file refused: no draw line, one 期号 with two numbers, a file too
+// large or unreadable. what() names the file and the reason in Chinese.
+class DrawFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the draws in `bytes` (UTF-8 with or without a BOM, otherwise GBK).
+// `width` 0 lets the file decide W; 3 or 5 sets it. `file_name` is for
+// messages only. Throws DrawFileError.
+[[nodiscard]] DrawFile ParseDraws(std::string_view bytes, std::string_view file_name,
+                                  int width = 0);
+
+// Reads the file through the one bounded read, with a box's byte limit, and
+// parses it. Throws DrawFileError.
+[[nodiscard]] DrawFile LoadDrawFile(const std::filesystem::path& file, int width = 0);
+
+// The draw's member for a panel of `member_width` (3: 后三, 2: 后二): its last
+// member_width digits as a number, 0-999 or 0-99.
+[[nodiscard]] int DrawMember(const Draw& draw, int member_width);
+
+}  // namespace shrink
