@@ -16,7 +16,7 @@ int FullSetSize(int width) {
   throw std::invalid_argument("a panel's numbers have 2 or 3 digits, not " + std::to_string(width));
 }
 
-std::vector<bool> MembersKept(Condition condition, std::string_view text, int width) {
+std::vector<bool> MembersKept(const ConditionCall& condition, std::string_view text, int width) {
   std::vector<bool> kept(static_cast<std::size_t>(FullSetSize(width)), false);
   const std::string result = condition(MakeFullSet(width), text);
   // The result is members of the full set, each followed by a space but the

@@ -14,7 +14,8 @@ namespace shrink {
 // Whether each member of the full set of `width` (2 or 3; index = the
 // member's value) passes `condition` with the box text `text`: the condition
 // is applied once, to the full set, and its result read back.
-[[nodiscard]] std::vector<bool> MembersKept(Condition condition, std::string_view text, int width);
+[[nodiscard]] std::vector<bool> MembersKept(const ConditionCall& condition, std::string_view text,
+                                            int width);
 
 // The number of members of the full set of `width` (2 or 3): 100 or 1000.
 [[nodiscard]] int FullSetSize(int width);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class Boxes {
 // (statistics, check, tolerance) applies each condition once to the full set
 // and reads it as a test of every member (see analysis/members_kept.h).
 using Condition = std::string (*)(std::string_view list, std::string_view condition);
+// A condition bound to what it reads besides its text: a history condition
+// carries the draws before the one it predicts (filters/history_sets/).
+using ConditionCall = std::function<std::string(std::string_view list, std::string_view condition)>;
 
 // What a condition box can hold: a digit box at most 10 characters on one
 // line, a bold-group box one line, a list box many lines (see box_limits.h);
@@ -62,10 +66,14 @@ struct RunOutput {
   int count_box;
 };
 
+struct DrawHistory;
+
 // Starts from `full_set`, applies every step whose box is not the empty text
 // (a box of one space takes part), writes the final list to the result box
-// and "计N注" of the text read back to the count box.
+// and "计N注" of the text read back to the count box. The history conditions
+// read `history`; without it a filled one throws HistoryNeeded and no box is
+// written.
 void RunPipeline(Boxes& boxes, std::string full_set, std::span<const PipelineStep> steps,
-                 RunOutput output);
+                 RunOutput output, const DrawHistory* history = nullptr);
 
 }  // namespace shrink

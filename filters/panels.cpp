@@ -1,5 +1,6 @@
 #include "filters/panels.h"
 
+#include "filters/history_sets/history_steps.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "numbers/number_list.h"
@@ -12,6 +13,7 @@ const Panel kLastThreePanel{.name = "last_three",
                             .steps = kLastThreeSteps,
                             .output = kLastThreeOutput,
                             .value_sets = value_sets::kLastThreeFamilies,
+                            .history_sets = history_sets::kLastThreeHistory,
                             .cleared_boxes = kLastThreeClearedBoxes};
 const Panel kLastTwoPanel{.name = "last_two",
                           .caption = "后二",
@@ -19,10 +21,11 @@ const Panel kLastTwoPanel{.name = "last_two",
                           .steps = kLastTwoSteps,
                           .output = kLastTwoOutput,
                           .value_sets = value_sets::kLastTwoFamilies,
+                          .history_sets = history_sets::kLastTwoHistory,
                           .cleared_boxes = kLastTwoClearedBoxes};
 
-void RunPanel(const Panel& panel, Boxes& boxes) {
-  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+void RunPanel(const Panel& panel, Boxes& boxes, const DrawHistory* history) {
+  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output, history);
 }
 
 void ClearPanel(const Panel& panel, Boxes& boxes) {
@@ -51,12 +54,14 @@ std::vector<const Panel*> FindPanelsOfKey(std::string_view key) {
   return panels;
 }
 
-std::vector<FilledCondition> FilledConditions(const Panel& panel, const ConditionTexts& texts) {
+std::vector<FilledCondition> FilledConditions(const Panel& panel, const ConditionTexts& texts,
+                                              const DrawHistory* history) {
   std::vector<FilledCondition> filled;
   for (const PipelineStep& step : panel.steps) {
     const auto text = texts.find(step.key);
     if (text != texts.end() && !text->second.empty()) {
-      filled.push_back({step.key, text->second, step.apply});
+      filled.push_back(
+          {step.key, text->second, ConditionOf(step, history), FindHistoryFamily(step.box)});
     }
   }
   return filled;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filters/boxes.h"
+#include "filters/history_sets/history_family.h"
 #include "filters/value_sets/value_set_family.h"
 
 namespace shrink {
@@ -23,11 +24,14 @@ struct Panel {
   std::string_view caption;
   // 3 for the last-three panel (000-999), 2 for the last-two panel (00-99).
   int width;
-  // Every step of a run in order: the form's boxes, then the value sets.
+  // Every step of a run in order: the form's boxes, the value sets, then the
+  // history conditions.
   std::span<const PipelineStep> steps;
   RunOutput output;
   // The value-set families (更多条件) among the steps, in run order.
   std::span<const ValueSetFamily> value_sets;
+  // The history conditions (历史条件) among the steps, in run order.
+  std::span<const HistoryFamily> history_sets;
   // The boxes the panel's "清空" empties, in order.
   std::span<const int> cleared_boxes;
 };
@@ -43,13 +47,17 @@ using ConditionTexts = std::map<std::string, std::string, std::less<>>;
 struct FilledCondition {
   std::string_view key;
   std::string text;
-  Condition apply;
+  ConditionCall apply;
+  // The family of a history condition, whose value changes from draw to
+  // draw; nullptr for the others.
+  const HistoryFamily* history = nullptr;
 };
 
 // The panel's "缩水" as its button runs it: every filled condition box
 // applied in run order to the full set of the panel's width; writes the
-// result and count boxes.
-void RunPanel(const Panel& panel, Boxes& boxes);
+// result and count boxes. History conditions read `history`; a filled one
+// without it throws HistoryNeeded before any box is written.
+void RunPanel(const Panel& panel, Boxes& boxes, const DrawHistory* history = nullptr);
 // The panel's "清空": empties panel.cleared_boxes.
 void ClearPanel(const Panel& panel, Boxes& boxes);
 
@@ -61,9 +69,12 @@ void ClearPanel(const Panel& panel, Boxes& boxes);
 // none, one, or both for a value set they share (和值, 形态 …).
 [[nodiscard]] std::vector<const Panel*> FindPanelsOfKey(std::string_view key);
 
-// The panel's filled conditions in run order.
+// The panel's filled conditions in run order, the history conditions bound
+// to `history`. Without it they are listed all the same, and applying one
+// throws HistoryNeeded: a condition the user filled is never left out.
 [[nodiscard]] std::vector<FilledCondition> FilledConditions(const Panel& panel,
-                                                            const ConditionTexts& texts);
+                                                            const ConditionTexts& texts,
+                                                            const DrawHistory* history = nullptr);
 // The panel's condition boxes as they read now, the empty ones left out.
 [[nodiscard]] ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "filters/boxes.h"
+#include "filters/history_sets/history_steps.h"
 #include "filters/ones_digit_conditions.h"
 #include "filters/three/base_list_conditions.h"
 #include "filters/three/bold_group_conditions.h"
@@ -49,8 +50,10 @@ inline constexpr std::array<PipelineStep, 29> kLastThreePipeline{{
     {45, "删除后三两码", BoxKind::kList, DropListedPairs},
 }};
 
-// Every step of the run: the form's boxes, then the value-set families.
-inline constexpr auto kLastThreeSteps = JoinSteps(kLastThreePipeline, kLastThreeValueSetSteps);
+// Every step of the run: the form's boxes, the value-set families, then the
+// history conditions.
+inline constexpr auto kLastThreeSteps =
+    JoinSteps(JoinSteps(kLastThreePipeline, kLastThreeValueSetSteps), kLastThreeHistorySteps);
 
 inline constexpr RunOutput kLastThreeOutput{46, 47};
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "filters/boxes.h"
+#include "filters/history_sets/history_steps.h"
 #include "filters/ones_digit_conditions.h"
 #include "filters/two/two_digit_conditions.h"
 #include "filters/two/two_list_conditions.h"
@@ -30,8 +31,10 @@ inline constexpr std::array<PipelineStep, 14> kLastTwoPipeline{{
     {32, "删除组选单式", BoxKind::kList, DropGroupTwo},
 }};
 
-// Every step of the run: the form's boxes, then the value-set families.
-inline constexpr auto kLastTwoSteps = JoinSteps(kLastTwoPipeline, kLastTwoValueSetSteps);
+// Every step of the run: the form's boxes, the value-set families, then the
+// history conditions.
+inline constexpr auto kLastTwoSteps =
+    JoinSteps(JoinSteps(kLastTwoPipeline, kLastTwoValueSetSteps), kLastTwoHistorySteps);
 
 inline constexpr RunOutput kLastTwoOutput{33, 34};
 

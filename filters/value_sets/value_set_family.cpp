@@ -42,9 +42,25 @@ struct PieceReading {
   std::string refusal;
 };
 
+// How many values of a numeric family are numbers: those that read as their
+// own index. A value after them stands for more ("30+" of an omission).
+int NumberValues(const ValueSetFamily& family) {
+  int count = 0;
+  while (static_cast<std::size_t>(count) < family.values.size() &&
+         family.values[static_cast<std::size_t>(count)] == std::to_string(count)) {
+    ++count;
+  }
+  return count;
+}
+
 std::string ValuesHint(const ValueSetFamily& family) {
   if (family.numeric) {
-    return "可取 0 至 " + std::to_string(family.values.size() - 1);
+    std::string hint = "可取 0 至 " + std::to_string(NumberValues(family) - 1);
+    for (std::size_t index = static_cast<std::size_t>(NumberValues(family));
+         index < family.values.size(); ++index) {
+      hint += " 与 " + std::string(family.values[index]);
+    }
+    return hint;
   }
   std::string hint = "可取";
   for (const std::string_view value : family.values) hint += " " + std::string(value);
@@ -56,13 +72,12 @@ std::string UnknownValue(const ValueSetFamily& family, std::string_view piece) {
 }
 
 PieceReading ReadPiece(const ValueSetFamily& family, std::string_view piece) {
-  const int size = static_cast<int>(family.values.size());
-  if (!family.numeric) {
-    for (int index = 0; index < size; ++index) {
-      if (family.values[static_cast<std::size_t>(index)] == piece) return {index, index, {}};
-    }
-    return {0, -1, UnknownValue(family, piece)};
+  for (int index = 0; index < static_cast<int>(family.values.size()); ++index) {
+    if (family.values[static_cast<std::size_t>(index)] == piece) return {index, index, {}};
   }
+  if (!family.numeric) return {0, -1, UnknownValue(family, piece)};
+  // Numbers and ranges name the values that are numbers only.
+  const int size = NumberValues(family);
   if (AllDigits(piece)) {
     const int value = DecimalOf(piece);
     if (value < 0 || value >= size) return {0, -1, UnknownValue(family, piece)};
@@ -132,6 +147,20 @@ std::string ValueSetText(const ValueSetFamily& family, const std::vector<bool>& 
     text += family.values[index];
   }
   return text;
+}
+
+std::string ValuesSummary(const ValueSetFamily& family) {
+  std::size_t index = 0;
+  std::string summary;
+  if (family.numeric) {
+    index = static_cast<std::size_t>(NumberValues(family));
+    summary = "0-" + std::to_string(index - 1);
+  }
+  for (; index < family.values.size(); ++index) {
+    if (!summary.empty()) summary.push_back(' ');
+    summary += family.values[index];
+  }
+  return summary;
 }
 
 std::string CanonicalValueSetText(const ValueSetFamily& family, std::string_view text) {

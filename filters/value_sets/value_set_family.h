@@ -50,6 +50,9 @@ struct ValueSetFamily {
 [[nodiscard]] std::string ValueSetText(const ValueSetFamily& family,
                                        const std::vector<bool>& listed);
 
+// The values in short, for help texts: "0-27", "0-29 30+", "豹子 组三 组六".
+[[nodiscard]] std::string ValuesSummary(const ValueSetFamily& family);
+
 // ValueSetText of the values `text` lists.
 [[nodiscard]] std::string CanonicalValueSetText(const ValueSetFamily& family,
                                                 std::string_view text);

@@ -1,5 +1,7 @@
 #include "filters/value_sets/value_set_steps.h"
 
+#include "filters/history_sets/history_steps.h"
+
 namespace shrink {
 
 const ValueSetFamily* FindValueSetFamily(int box) {
@@ -9,6 +11,7 @@ const ValueSetFamily* FindValueSetFamily(int box) {
   for (const ValueSetFamily& family : value_sets::kLastTwoFamilies) {
     if (family.box == box) return &family;
   }
+  if (const HistoryFamily* history = FindHistoryFamily(box)) return &history->set;
   return nullptr;
 }
 

@@ -26,7 +26,8 @@ inline constexpr auto kLastThreeValueSetSteps = value_sets::StepsOf<value_sets::
 inline constexpr auto kLastTwoValueSetSteps = value_sets::StepsOf<value_sets::kLastTwoFamilies>(
     std::make_index_sequence<value_sets::kLastTwoFamilies.size()>());
 
-// The family whose box is `box`, or nullptr when no family has it.
+// The family whose box is `box`, or nullptr when no family has it. A history
+// condition's text reads as a value set's, so its family's `set` is found too.
 [[nodiscard]] const ValueSetFamily* FindValueSetFamily(int box);
 
 }  // namespace shrink

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filters/history_sets/history_steps.h"
 #include "filters/panels.h"
 #include "numbers/number_list.h"
 #include "numbers/pieces.h"
@@ -233,8 +234,9 @@ TEST(ComputeStatisticsTest, AgreesWithThePlainRun) {
   }
 }
 
-// Every step of the last-three panel filled, 45 conditions: the last ones
-// take the high bits of the mask and are counted and named like the first.
+// Every step of the last-three panel that reads no draws filled, 45
+// conditions: the last ones take the high bits of the mask and are counted
+// and named like the first.
 TEST(BuildFailMasksTest, HoldsEveryConditionOfAFullPanel) {
   ConditionTexts texts;
   for (const PipelineStep& step : kLastThreePanel.steps) texts[std::string(step.key)] = "";
@@ -246,6 +248,7 @@ TEST(BuildFailMasksTest, HoldsEveryConditionOfAFullPanel) {
   }
   std::vector<FilledCondition> conditions;
   for (const PipelineStep& step : kLastThreePanel.steps) {
+    if (FindHistoryFamily(step.box) != nullptr) continue;
     conditions.push_back({step.key, texts[std::string(step.key)], step.apply});
   }
   ASSERT_EQ(conditions.size(), 45u);

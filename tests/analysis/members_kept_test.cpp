@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "filters/history_sets/history_steps.h"
 #include "filters/panels.h"
+#include "history/draw_history.h"
 #include "numbers/number_list.h"
 
 namespace shrink {
@@ -50,7 +52,8 @@ constexpr std::string_view kTrickyTexts[] = {
 };
 
 // The member's text when `condition` applied to it alone keeps it, or empty.
-std::string KeptAlone(Condition condition, const std::string& member, std::string_view text) {
+std::string KeptAlone(const ConditionCall& condition, const std::string& member,
+                      std::string_view text) {
   std::string kept = condition(member, text);
   // A bold group keeps the space after its member.
   if (kept.ends_with(' ')) kept.pop_back();
@@ -60,14 +63,17 @@ std::string KeptAlone(Condition condition, const std::string& member, std::strin
 TEST(MembersKeptTest, EachMemberAsWhenItIsTheWholeList) {
   for (const Panel* panel : kPanels) {
     const int width = panel->width;
+    const std::vector<Draw> draws = {{"1001", 1001, "12345", 1}, {"1002", 1002, "67890", 2}};
+    const DrawHistory history = HistoryOf(draws, width);
     for (const PipelineStep& step : panel->steps) {
+      const ConditionCall apply = ConditionOf(step, &history);
       for (const std::string_view text : kTrickyTexts) {
-        const std::vector<bool> kept = MembersKept(step.apply, text, width);
+        const std::vector<bool> kept = MembersKept(apply, text, width);
         ASSERT_EQ(kept.size(), width == 3 ? 1000u : 100u);
         std::string expected_list;
         for (int value = 0; value < static_cast<int>(kept.size()); ++value) {
           const std::string member = PadZeros(std::to_string(value), width);
-          const std::string alone = KeptAlone(step.apply, member, text);
+          const std::string alone = KeptAlone(apply, member, text);
           ASSERT_TRUE(alone.empty() || alone == member)
               << step.key << " with \"" << text << "\" on " << member << " gave \"" << alone
               << "\"";
@@ -77,7 +83,7 @@ TEST(MembersKeptTest, EachMemberAsWhenItIsTheWholeList) {
         }
         // On the full set the condition gives those members in order, and
         // nothing else but the bold group's last space.
-        std::string on_full_set = step.apply(MakeFullSet(width), text);
+        std::string on_full_set = apply(MakeFullSet(width), text);
         if (on_full_set.ends_with(' ')) on_full_set.pop_back();
         if (expected_list.ends_with(' ')) expected_list.pop_back();
         EXPECT_EQ(on_full_set, expected_list) << step.key << " with \"" << text << "\"";

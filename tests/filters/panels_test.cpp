@@ -36,8 +36,8 @@ TEST(PanelsTest, EveryKeyNamesOneConditionOfItsPanels) {
     }
   }
   EXPECT_EQ(form_keys.size(), 29u + 14u);
-  EXPECT_EQ(kLastThreePanel.steps.size(), 29u + 16u);
-  EXPECT_EQ(kLastTwoPanel.steps.size(), 14u + 6u);
+  EXPECT_EQ(kLastThreePanel.steps.size(), 29u + 16u + 6u);
+  EXPECT_EQ(kLastTwoPanel.steps.size(), 14u + 6u + 5u);
   EXPECT_EQ(FindPanelsOfKey("和值"), (std::vector<const Panel*>{&kLastThreePanel, &kLastTwoPanel}));
   EXPECT_EQ(FindPanel("last_four"), nullptr);
   EXPECT_TRUE(FindPanelsOfKey("定胆吗").empty());
@@ -49,7 +49,8 @@ TEST(PanelsTest, EveryKeyNamesOneConditionOfItsPanels) {
 // its text lists.
 TEST(PanelsTest, ValueSetsRunAfterTheFormInTableOrder) {
   for (const Panel* panel : kPanels) {
-    const std::size_t form = panel->steps.size() - panel->value_sets.size();
+    const std::size_t form =
+        panel->steps.size() - panel->value_sets.size() - panel->history_sets.size();
     for (std::size_t i = 0; i < panel->steps.size(); ++i) {
       EXPECT_EQ(panel->steps[i].kind == BoxKind::kValueSet, i >= form) << panel->steps[i].key;
     }
@@ -79,7 +80,9 @@ TEST(PanelsTest, FilledConditionsInRunOrderWithoutTheEmptyBoxes) {
   std::vector<std::string_view> keys;
   for (const FilledCondition& condition : FilledConditions(kLastThreePanel, texts)) {
     keys.push_back(condition.key);
-    EXPECT_EQ(condition.apply, FindStep(kLastThreePanel, condition.key)->apply);
+    ASSERT_NE(condition.apply.target<Condition>(), nullptr);
+    EXPECT_EQ(*condition.apply.target<Condition>(),
+              FindStep(kLastThreePanel, condition.key)->apply);
     EXPECT_EQ(condition.text, texts.at(std::string(condition.key)));
   }
   EXPECT_EQ(keys, (std::vector<std::string_view>{"定胆码", "通杀码", "胆组②", "删除后三两码"}));

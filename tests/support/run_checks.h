@@ -48,14 +48,17 @@ inline void ExpectEachBoxAppliesItsCondition(std::span<const DocumentedStep> ste
 }
 
 // Every box filled with `filler`: the run reads each once in the order of
-// `steps`, then the result box back, and writes the result, then the count.
+// `steps`, then each of `history_boxes` (left empty: the history conditions
+// need draws), then the result box back, and writes the result, then the count.
 inline void ExpectReadsEachBoxOnceInOrder(std::span<const DocumentedStep> steps, PanelAction run,
-                                          std::string_view filler, RunOutput output) {
+                                          std::string_view filler, RunOutput output,
+                                          std::span<const int> history_boxes) {
   MapBoxes boxes;
   for (const DocumentedStep& step : steps) boxes.texts[step.box] = std::string(filler);
   run(boxes);
   std::vector<int> expected;
   for (const DocumentedStep& step : steps) expected.push_back(step.box);
+  expected.insert(expected.end(), history_boxes.begin(), history_boxes.end());
   expected.push_back(output.result_box);
   EXPECT_EQ(boxes.reads, expected);
   EXPECT_EQ(boxes.writes, (std::vector<int>{output.result_box, output.count_box}));

@@ -73,8 +73,9 @@ TEST(ShrinkLastThreeTest, EveryBoxAppliesItsConditionToTheFullSet) {
 }
 
 TEST(ShrinkLastThreeTest, ReadsEachBoxOnceInOrderThenTheResultBack) {
+  constexpr int kHistoryBoxes[] = {121, 122, 123, 124, 125, 126};
   test_support::ExpectReadsEachBoxOnceInOrder(kDocumentedSteps, ShrinkLastThree, "0123456789=0123",
-                                              {46, 47});
+                                              {46, 47}, kHistoryBoxes);
 }
 
 TEST(ShrinkLastThreeTest, Results) {

@@ -48,8 +48,9 @@ TEST(ShrinkLastTwoTest, EveryBoxAppliesItsConditionToTheFullSet) {
 }
 
 TEST(ShrinkLastTwoTest, ReadsEachBoxOnceInOrderThenTheResultBack) {
+  constexpr int kHistoryBoxes[] = {221, 222, 223, 224, 225};
   test_support::ExpectReadsEachBoxOnceInOrder(kDocumentedSteps, ShrinkLastTwo, "0123456789",
-                                              {33, 34});
+                                              {33, 34}, kHistoryBoxes);
 }
 
 TEST(ShrinkLastTwoTest, Results) {
