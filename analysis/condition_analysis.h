@@ -6,6 +6,7 @@
 // pass applies each condition once and records, per member, which it fails.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,6 +36,16 @@ struct FailMasks {
 // The bits of the ticked conditions; a key that no filled condition has adds none.
 [[nodiscard]] FailMask TickedMask(std::span<const FilledCondition> conditions,
                                   std::span<const std::string> ticked);
+
+// Whether a member with the fail mask `mask` is kept by the tolerant run:
+// it passes every condition outside `ticked` and fails between settings.min
+// and settings.max of those in it.
+[[nodiscard]] inline bool KeptByTolerance(FailMask mask, FailMask ticked,
+                                          const ToleranceSettings& settings) {
+  if (mask & ~ticked) return false;
+  const int failed = std::popcount(mask);
+  return failed >= settings.min && failed <= settings.max;
+}
 
 // Applies each condition once to the full set of `width` (2 or 3), in run
 // order; more than kMaxFailMaskConditions throw std::invalid_argument.

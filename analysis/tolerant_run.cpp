@@ -49,10 +49,7 @@ std::string TolerantRun(const FailMasks& masks, std::span<const FilledCondition>
   std::string kept;
   kept.reserve(masks.masks.size() * static_cast<std::size_t>(masks.width + 1));
   for (std::size_t member = 0; member < masks.masks.size(); ++member) {
-    const FailMask mask = masks.masks[member];
-    if (mask & ~ticked) continue;
-    const int failed = std::popcount(mask);
-    if (failed < settings.min || failed > settings.max) continue;
+    if (!KeptByTolerance(masks.masks[member], ticked, settings)) continue;
     if (!kept.empty()) kept.push_back(' ');
     kept += PadZeros(std::to_string(member), masks.width);
   }

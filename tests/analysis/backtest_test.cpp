@@ -1,0 +1,187 @@
+#include "analysis/backtest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "analysis/condition_analysis.h"
+#include "history/draw_history.h"
+#include "tests/support/made_draws.h"
+#include "tests/support/map_boxes.h"
+
+namespace shrink {
+namespace {
+
+using test_support::MadeDraws;
+
+BacktestSettings Last(std::size_t last, double prize = 1040,
+                      std::optional<ToleranceSettings> tolerance = std::nullopt) {
+  BacktestSettings settings;
+  settings.last = last;
+  settings.prize = prize;
+  settings.tolerance = std::move(tolerance);
+  return settings;
+}
+
+TEST(BacktestTest, NothingLooksAhead) {
+  // 定位重号 3 keeps the last draw alone: a draw is hit only when it repeats
+  // the one before it. A test that read the draw itself would hit every one.
+  const std::vector<Draw> draws = MadeDraws({"100", "200", "200", "300", "300", "300"});
+  const BacktestReport report = Backtest(kLastThreePanel, {{"定位重号", "3"}}, draws, Last(5));
+  std::string hits;
+  for (const TestedDraw& draw : report.draws) hits += draw.hit ? '1' : '0';
+  EXPECT_EQ(hits, "01011");
+  EXPECT_EQ(report.draws.front().issue, "1002");
+  EXPECT_EQ(report.draws.front().number, "200");
+  EXPECT_EQ(report.draws.front().count, 1u);
+}
+
+TEST(BacktestTest, FiguresOfAPlainRunByHand) {
+  // 和值 0-9 keeps 220 numbers every draw; four draws tested, 2 hit.
+  const std::vector<Draw> draws = MadeDraws({"000", "123", "999", "045", "888"});
+  const BacktestReport report = Backtest(kLastThreePanel, {{"和值", "0-9"}}, draws, Last(100));
+  ASSERT_EQ(report.draws.size(), 4u);
+  EXPECT_EQ(report.hits, 2u);
+  EXPECT_DOUBLE_EQ(report.hit_rate, 0.5);
+  EXPECT_EQ(report.total_count, 880u);
+  EXPECT_DOUBLE_EQ(report.mean_count, 220);
+  EXPECT_DOUBLE_EQ(report.expected_hits, 0.88);
+  EXPECT_DOUBLE_EQ(report.cost, 1760);
+  EXPECT_DOUBLE_EQ(report.winnings, 2080);
+  ASSERT_TRUE(report.return_ratio.has_value());
+  EXPECT_DOUBLE_EQ(*report.return_ratio, 2080.0 / 1760.0);
+  EXPECT_EQ(report.longest_miss_streak, 1u);
+  EXPECT_EQ(report.current_miss_streak, 1u);
+  // Misses 999 and 888 apart: some miss among four draws at 78% each.
+  EXPECT_NEAR(report.p_longest_miss_streak, 1 - std::pow(0.22, 4), 1e-12);
+  // A rate of 0.22 lies well inside the interval of 2 hits in 4.
+  EXPECT_THAT(ChanceVerdict(report), testing::StartsWith("与随机相当"));
+}
+
+TEST(BacktestTest, NothingBoughtHasNoReturnRatio) {
+  const std::vector<Draw> draws = MadeDraws({"000", "123", "999"});
+  const BacktestReport report =
+      Backtest(kLastTwoPanel, {{"和值", "0"}, {"形态", "非对子"}}, draws, Last(2, 100));
+  EXPECT_EQ(report.total_count, 0u);
+  EXPECT_FALSE(report.return_ratio.has_value());
+  EXPECT_EQ(report.longest_miss_streak, 2u);
+  EXPECT_DOUBLE_EQ(report.p_longest_miss_streak, 1);
+}
+
+TEST(BacktestTest, TestsAtMostAllButTheFirstDraw) {
+  const std::vector<Draw> draws = MadeDraws({"000", "123", "999"});
+  EXPECT_EQ(Backtest(kLastThreePanel, {}, draws, Last(100)).draws.size(), 2u);
+  EXPECT_EQ(Backtest(kLastThreePanel, {}, draws, Last(1)).draws.front().issue, "1003");
+  EXPECT_THROW((void)Backtest(kLastThreePanel, {}, MadeDraws({"000"}), {}), std::invalid_argument);
+  EXPECT_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(0)), std::invalid_argument);
+}
+
+TEST(BacktestTest, WilsonIntervalKnownValues) {
+  const Interval some = WilsonInterval(31, 100);
+  EXPECT_NEAR(some.low, 0.2277970, 1e-6);
+  EXPECT_NEAR(some.high, 0.4062606, 1e-6);
+  const Interval none = WilsonInterval(0, 10);
+  EXPECT_EQ(none.low, 0);
+  EXPECT_NEAR(none.high, 0.2775328, 1e-6);
+  EXPECT_NEAR(WilsonInterval(10, 10).high, 1, 1e-12);
+}
+
+// The chance of a run of at least `streak` misses, over every outcome.
+double MissStreakByEnumeration(const std::vector<double>& hit, std::size_t streak) {
+  double total = 0;
+  for (unsigned outcome = 0; outcome < (1u << hit.size()); ++outcome) {
+    double chance = 1;
+    std::size_t run = 0, longest = 0;
+    for (std::size_t t = 0; t < hit.size(); ++t) {
+      const bool is_hit = (outcome >> t) & 1;
+      chance *= is_hit ? hit[t] : 1 - hit[t];
+      run = is_hit ? 0 : run + 1;
+      longest = std::max(longest, run);
+    }
+    if (longest >= streak) total += chance;
+  }
+  return total;
+}
+
+TEST(BacktestTest, MissStreakChanceIsExact) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> chance(0, 1);
+  for (int trial = 0; trial < 40; ++trial) {
+    std::vector<double> hit(1 + random() % 12);
+    for (double& p : hit) p = trial % 5 == 0 ? 0.0 : chance(random);
+    for (std::size_t streak = 0; streak <= hit.size() + 1; ++streak) {
+      EXPECT_NEAR(MissStreakChance(hit, streak), MissStreakByEnumeration(hit, streak), 1e-12)
+          << "trial " << trial << " streak " << streak;
+    }
+  }
+}
+
+// Random conditions over random draws, each draw checked against a run of
+// its own with the history bound: the plain run through the boxes, the
+// tolerant one through the fail masks.
+TEST(BacktestTest, EachDrawAsItsOwnRunWouldKeep) {
+  std::mt19937 random(2024);
+  const std::vector<std::pair<std::string, std::vector<std::string>>> choices = {
+      {"重号", {"0", "1", "0 1", "1-2", "2 3"}},
+      {"定位重号", {"0", "0 1", "1 2"}},
+      {"邻号", {"0 1", "1-3", "2"}},
+      {"百位遗漏", {"0-5", "3-9 30+", "0-2 10-29"}},
+      {"十位遗漏", {"1-8", "0 2 4 6 8"}},
+      {"个位遗漏", {"0-3 30+", "4-20"}},
+      {"和值", {"5-20", "10-15"}},
+      {"定胆码", {"12", "5"}},
+  };
+  for (int trial = 0; trial < 12; ++trial) {
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 60; ++i) {
+      numbers.push_back(std::to_string(10000 + random() % 90000));
+    }
+    const std::vector<Draw> draws = MadeDraws(numbers);
+    const Panel& panel = trial % 3 == 2 ? kLastTwoPanel : kLastThreePanel;
+    ConditionTexts texts;
+    for (const auto& [key, values] : choices) {
+      if (random() % 2 == 0 || FindStep(panel, key) == nullptr) continue;
+      texts[key] = values[random() % values.size()];
+    }
+    std::optional<ToleranceSettings> tolerance;
+    if (trial % 2 == 1 && !texts.empty()) {
+      tolerance = ToleranceSettings{{texts.rbegin()->first}, 0, 1};
+    }
+    const BacktestReport report = Backtest(panel, texts, draws, Last(40, 1, tolerance));
+    ASSERT_EQ(report.draws.size(), 40u);
+    for (std::size_t i = 0; i < report.draws.size(); ++i) {
+      const std::size_t t = draws.size() - 40 + i;
+      const DrawHistory history = HistoryOf(std::span<const Draw>(draws).first(t), panel.width);
+      std::string kept;
+      if (tolerance) {
+        const auto filled = FilledConditions(panel, texts, &history);
+        kept = TolerantRun(BuildFailMasks(panel.width, filled), filled, *tolerance);
+      } else {
+        test_support::MapBoxes boxes;
+        for (const PipelineStep& step : panel.steps) {
+          if (const auto text = texts.find(step.key); text != texts.end()) {
+            boxes.texts[step.box] = text->second;
+          }
+        }
+        RunPanel(panel, boxes, &history);
+        kept = boxes.texts[panel.output.result_box];
+      }
+      const std::string drawn = draws[t].digits.substr(5 - static_cast<std::size_t>(panel.width));
+      std::size_t count = 0;
+      bool hit = false;
+      for (std::size_t at = 0; at < kept.size(); at += static_cast<std::size_t>(panel.width) + 1) {
+        ++count;
+        hit = hit || kept.compare(at, static_cast<std::size_t>(panel.width), drawn) == 0;
+      }
+      EXPECT_EQ(report.draws[i].count, count) << "trial " << trial << " draw " << t;
+      EXPECT_EQ(report.draws[i].hit, hit) << "trial " << trial << " draw " << t;
+      EXPECT_EQ(report.draws[i].number, drawn);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace shrink
