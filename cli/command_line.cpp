@@ -7,13 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "cli/backtest_command.h"
 #include "cli/cli_error.h"
+#include "cli/draw_options.h"
 #include "cli/input_files.h"
 #include "cli/panel_commands.h"
 #include "cli/panel_conditions.h"
 #include "cli/save_command.h"
 #include "cli/tool_commands.h"
 #include "cli/usage_message.h"
+#include "filters/history_sets/history_family.h"
 #include "numbers/quoted.h"
 
 namespace shrink::cli {
@@ -38,14 +41,17 @@ std::string ConditionKeysHelp() {
   for (const Panel* panel : kPanels) {
     help += "\n  " + PanelWords(*panel) + "：";
     for (const ValueSetFamily& family : panel->value_sets) {
-      help += "\n    " + std::string(family.key) + "：";
-      if (family.numeric) {
-        help += "0-" + std::string(family.values.back());
-        continue;
-      }
-      for (std::size_t i = 0; i < family.values.size(); ++i) {
-        help += (i == 0 ? "" : " ") + std::string(family.values[i]);
-      }
+      help += "\n    " + std::string(family.key) + "：" + ValuesSummary(family);
+    }
+  }
+  help +=
+      "\n最后是历史条件，读 --draws 给出的开奖数据（上期为最后一期）：重号 与上期相同的数字个数，"
+      "定位重号 与上期同位相同的位数，邻号 与上期某个数字相差 1（9 与 0 相邻）的位数，"
+      "X位遗漏 该位数字距上次在该位开出的期数（30 及以上为 30+）。";
+  for (const Panel* panel : kPanels) {
+    help += "\n  " + PanelWords(*panel) + "：";
+    for (const HistoryFamily& family : panel->history_sets) {
+      help += "\n    " + std::string(family.set.key) + "：" + ValuesSummary(family.set);
     }
   }
   return help;
@@ -63,6 +69,8 @@ struct Options {
   std::string base;        // three-two, extract
   std::string twos;        // three-two
   std::string save_to;     // save
+  DrawOptions draws;
+  BacktestOptions backtest;
 };
 
 // A list option takes one value each time it is given, so that it never
@@ -99,6 +107,26 @@ void AddToleranceOptions(CLI::App* command, Options& options) {
   command->add_option("--min", options.min, "号码最少错几个勾选的条件")->type_name("N");
   command->add_option("--max", options.max, "号码最多错几个勾选的条件")->type_name("N");
 }
+
+void AddDrawOptions(CLI::App* command, Options& options, const std::string& what) {
+  command->add_option("--draws", options.draws.file, what)->type_name("FILE");
+  command
+      ->add_option("--digits", options.draws.digits,
+                   "开奖号码的位数：3（3D、排列三）或 5（排列五、时时彩）；默认由文件决定")
+      ->type_name("3|5");
+}
+
+// The options' conditions, with the history of the draws --draws names: the
+// history conditions predict the draw after the file's last.
+PanelConditions ConditionsWithDraws(const Options& options, InputFiles& inputs,
+                                    const Panel* otherwise = nullptr) {
+  PanelConditions conditions = GatherPanelConditions(options.conditions, inputs, otherwise);
+  conditions.history = HistoryOfOptions(options.draws, *conditions.panel, inputs);
+  return conditions;
+}
+
+constexpr const char* kHistoryDrawsHelp =
+    "开奖数据文件（\"-\"：标准输入）：历史条件以其全部开奖为历史，预测最后一期之后的一期";
 
 // check's arguments: a first one of digits only is a number, anything else
 // is the scheme file (write a scheme called 123 as ./123); after "--" every
@@ -155,8 +183,9 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddSchemeArgument(run, options);
   AddSetOptions(run, options);
   AddPanelOption(run, options);
+  AddDrawOptions(run, options, kHistoryDrawsHelp);
   commands.emplace_back(run, [&options](InputFiles& inputs) {
-    return RunCommand(GatherPanelConditions(options.conditions, inputs));
+    return RunCommand(ConditionsWithDraws(options, inputs));
   });
 
   CLI::App* tolerant = app.add_subcommand(
@@ -167,14 +196,15 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddSchemeArgument(tolerant, options);
   AddSetOptions(tolerant, options);
   AddPanelOption(tolerant, options);
+  AddDrawOptions(tolerant, options, kHistoryDrawsHelp);
   AddToleranceOptions(tolerant, options);
   tolerant->add_flag("--histogram", options.histogram,
                      "After the count, the histogram the statistics window shows beside the "
                      "run: the numbers that pass every unticked condition by how many ticked ones "
                      "they fail (every filled condition when nothing is ticked)");
   commands.emplace_back(tolerant, [&options](InputFiles& inputs) {
-    return TolerantCommand(GatherPanelConditions(options.conditions, inputs),
-                           options.conditions.ticks, options.min, options.max, options.histogram);
+    return TolerantCommand(ConditionsWithDraws(options, inputs), options.conditions.ticks,
+                           options.min, options.max, options.histogram);
   });
 
   CLI::App* stats =
@@ -184,8 +214,9 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddSchemeArgument(stats, options);
   AddSetOptions(stats, options);
   AddPanelOption(stats, options);
+  AddDrawOptions(stats, options, kHistoryDrawsHelp);
   commands.emplace_back(stats, [&options](InputFiles& inputs) {
-    return StatsCommand(GatherPanelConditions(options.conditions, inputs));
+    return StatsCommand(ConditionsWithDraws(options, inputs));
   });
 
   CLI::App* check = app.add_subcommand(
@@ -198,11 +229,50 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       ->type_name("");
   AddSetOptions(check, options);
   AddPanelOption(check, options);
+  AddDrawOptions(check, options, kHistoryDrawsHelp);
   commands.emplace_back(check, [&options](InputFiles& inputs) {
     SplitCheckArguments(options);
-    return CheckCommand(
-        GatherPanelConditions(options.conditions, inputs, PanelOfWidth(options.arguments)),
-        options.arguments);
+    return CheckCommand(ConditionsWithDraws(options, inputs, PanelOfWidth(options.arguments)),
+                        options.arguments);
+  });
+
+  CLI::App* backtest = app.add_subcommand(
+      "backtest",
+      "历史验证：对开奖数据的最后 N 期逐期缩水（每期以它之前的全部开奖为历史），"
+      "看开奖号是否在结果中；列出每期的期号、开奖号、注数、中/错，然后是与同样注数的"
+      "随机号码相比的各项数字");
+  AddSchemeArgument(backtest, options);
+  AddSetOptions(backtest, options);
+  AddPanelOption(backtest, options);
+  AddDrawOptions(backtest, options, "开奖数据文件（\"-\"：标准输入），必须给出");
+  backtest
+      ->add_option("--last", options.backtest.last,
+                   "验证最后 N 期（默认 100；最多为期数减一，因第一期之前没有历史）")
+      ->type_name("N");
+  backtest->add_flag("--tolerant", options.backtest.tolerant,
+                     "每期用容错结果代替缩水结果（容错设置取方案的，或 --tick、--min、--max）");
+  AddToleranceOptions(backtest, options);
+  backtest
+      ->add_option("--prize", options.backtest.prize,
+                   "每中一期的奖金（元），默认后三 1040、后二 100")
+      ->type_name("P");
+  backtest->add_flag("--json", options.backtest.json,
+                     "输出一个 JSON 对象：比率为小数，金额以元计，draws 从最早一期起");
+  backtest->footer(
+      "各项数字：命中 h / N，命中率 h/N 及其 95% Wilson 区间；随机期望 = Σ注数 / 1000"
+      "（后二 100），即同样注数的随机号码平均命中的期数，区间含随机期望时为“与随机相当”；"
+      "总注数 Σ注数；成本 = 2 元 × 总注数；返奖 = 命中期数 × 奖金；返奖率 = 返奖 / 成本；"
+      "最长连错为连续不中的最多期数，其后的概率是同样注数的随机号码出现同样长或更长连错的"
+      "概率（按每期注数精确计算）；当前连错为最近连续不中的期数。");
+  commands.emplace_back(backtest, [&options](InputFiles& inputs) {
+    if (options.backtest.last == 0) throw UsageError("--last 至少为 1");
+    if (options.backtest.prize && !(*options.backtest.prize >= 0)) {
+      throw UsageError("--prize 不能为负数");
+    }
+    const PanelConditions conditions =
+        GatherPanelConditions(options.conditions, inputs, &kLastThreePanel);
+    return BacktestCommand(conditions, ReadDrawOptions(options.draws, inputs), options.backtest,
+                           options.conditions.ticks, options.min, options.max);
   });
 
   CLI::App* intersect = app.add_subcommand(
@@ -300,6 +370,9 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
     err << kProgram << ": " << error.what() << "\n";
     if (error.exit_code() == kExitUsage) err << HelpHint(app);
     return error.exit_code();
+  } catch (const HistoryNeeded& error) {
+    err << kProgram << ": " << error.what() << "（用 --draws FILE 给出开奖数据文件）\n";
+    return kExitBadInput;
   } catch (const std::bad_alloc&) {
     err << kProgram << ": 内存不足\n";
     return kExitBadInput;

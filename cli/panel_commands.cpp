@@ -37,14 +37,15 @@ std::string RunCommand(const PanelConditions& conditions) {
     }
   }
   ShownBoxes boxes(std::move(texts));
-  RunPanel(panel, boxes);
+  RunPanel(panel, boxes, conditions.History());
   return boxes.Text(panel.output.result_box) + "\n" + boxes.Text(panel.output.count_box) + "\n";
 }
 
 std::string TolerantCommand(const PanelConditions& conditions,
                             const std::vector<std::string>& ticks, std::optional<int> min,
                             std::optional<int> max, bool histogram) {
-  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const std::vector<FilledCondition> filled =
+      FilledConditions(*conditions.panel, conditions.texts, conditions.History());
   const ToleranceSettings settings = ChooseTolerance(*conditions.panel, conditions.texts, ticks,
                                                      min, max, conditions.scheme_tolerance);
   const FailMasks masks = BuildFailMasks(conditions.panel->width, filled);
@@ -54,7 +55,8 @@ std::string TolerantCommand(const PanelConditions& conditions,
 }
 
 std::string StatsCommand(const PanelConditions& conditions) {
-  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const std::vector<FilledCondition> filled =
+      FilledConditions(*conditions.panel, conditions.texts, conditions.History());
   const Statistics statistics =
       ComputeStatistics(BuildFailMasks(conditions.panel->width, filled), filled);
   std::string out = "条件\t单独排除\t顺序排除\t唯一排除\n";
@@ -77,7 +79,8 @@ std::string CheckCommand(const PanelConditions& conditions,
     }
     members.push_back(*member);
   }
-  const std::vector<FilledCondition> filled = FilledConditions(*conditions.panel, conditions.texts);
+  const std::vector<FilledCondition> filled =
+      FilledConditions(*conditions.panel, conditions.texts, conditions.History());
   const FailMasks masks = BuildFailMasks(width, filled);
   std::string out;
   for (std::size_t i = 0; i < numbers.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "analysis/condition_analysis.h"
 #include "cli/input_files.h"
 #include "filters/panels.h"
+#include "history/draw_history.h"
 
 namespace shrink::cli {
 
@@ -35,6 +36,10 @@ struct PanelConditions {
   const Panel* panel = nullptr;
   ConditionTexts texts;  // the scheme's, overridden by the options; no empty text
   std::optional<ToleranceSettings> scheme_tolerance;
+  // The draws before the one predicted, for the history conditions (--draws).
+  std::optional<DrawHistory> history;
+
+  [[nodiscard]] const DrawHistory* History() const { return history ? &*history : nullptr; }
 };
 
 // The panel called `name` on the command line ("three" or "two"), or nullptr.

@@ -1,0 +1,105 @@
+#include "cli/backtest_command.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "analysis/backtest.h"
+#include "cli/cli_error.h"
+#include "cli/tolerance_options.h"
+
+namespace shrink::cli {
+namespace {
+
+// `value` with `decimals` digits after the point.
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string Percent(double fraction) { return Fixed(fraction * 100, 1) + "%"; }
+
+// Money in 元: whole amounts without decimals.
+std::string Yuan(double amount) {
+  return Fixed(amount, amount == static_cast<double>(static_cast<long long>(amount)) ? 0 : 2) +
+         " 元";
+}
+
+std::string JsonReport(const Panel& panel, const BacktestReport& report) {
+  nlohmann::ordered_json json;
+  json["panel"] = panel.name;
+  json["draws_tested"] = report.draws.size();
+  json["hits"] = report.hits;
+  json["hit_rate"] = report.hit_rate;
+  json["hit_rate_low"] = report.hit_rate_low;
+  json["hit_rate_high"] = report.hit_rate_high;
+  json["expected_hits"] = report.expected_hits;
+  json["mean_count"] = report.mean_count;
+  json["total_count"] = report.total_count;
+  json["cost"] = report.cost;
+  json["prize"] = report.prize;
+  json["winnings"] = report.winnings;
+  json["return_ratio"] =
+      report.return_ratio ? nlohmann::ordered_json(*report.return_ratio) : nullptr;
+  json["longest_miss_streak"] = report.longest_miss_streak;
+  json["current_miss_streak"] = report.current_miss_streak;
+  json["p_longest_miss_streak"] = report.p_longest_miss_streak;
+  nlohmann::ordered_json draws = nlohmann::ordered_json::array();
+  for (const TestedDraw& draw : report.draws) {
+    draws.push_back(
+        {{"issue", draw.issue}, {"number", draw.number}, {"count", draw.count}, {"hit", draw.hit}});
+  }
+  json["draws"] = std::move(draws);
+  return json.dump(2, ' ', false) + "\n";
+}
+
+std::string TextReport(const BacktestReport& report) {
+  std::string out = "期号\t开奖号\t注数\t中/错\n";
+  for (const TestedDraw& draw : report.draws) {
+    out += draw.issue + "\t" + draw.number + "\t" + std::to_string(draw.count) + "\t" +
+           (draw.hit ? "中" : "错") + "\n";
+  }
+  const std::size_t tested = report.draws.size();
+  out += "\n验证期数：" + std::to_string(tested) + " 期\n";
+  out += "命中：" + std::to_string(report.hits) + " / " + std::to_string(tested) + " 期\n";
+  out += "命中率：" + Percent(report.hit_rate) + "（95% 区间 " + Percent(report.hit_rate_low) +
+         " 至 " + Percent(report.hit_rate_high) + "）\n";
+  out += "随机期望：" + Fixed(report.expected_hits, 1) + " 期（平均每期 " +
+         Fixed(report.mean_count, 1) + " 注）；" + ChanceVerdict(report) + "\n";
+  out += "总注数：" + std::to_string(report.total_count) + " 注\n";
+  out += "成本：" + Yuan(report.cost) + "（每注 " + Yuan(kPricePerNumber) + "）\n";
+  out += "奖金：每中一期 " + Yuan(report.prize) + "\n";
+  out += "返奖：" + Yuan(report.winnings) + "\n";
+  out +=
+      "返奖率：" + (report.return_ratio ? Percent(*report.return_ratio) : "—（没有投注）") + "\n";
+  out += "最长连错：" + std::to_string(report.longest_miss_streak) +
+         " 期（同样注数的随机号码连错这么多期或更多的概率 " +
+         Percent(report.p_longest_miss_streak) + "）\n";
+  out += "当前连错：" + std::to_string(report.current_miss_streak) + " 期\n";
+  return out;
+}
+
+}  // namespace
+
+std::string BacktestCommand(const PanelConditions& conditions, const DrawFile& draws,
+                            const BacktestOptions& options, const std::vector<std::string>& ticks,
+                            std::optional<int> min, std::optional<int> max) {
+  const Panel& panel = *conditions.panel;
+  BacktestSettings settings;
+  settings.last = options.last;
+  settings.prize = options.prize.value_or(DefaultPrize(panel));
+  if (options.tolerant || !ticks.empty() || min || max) {
+    settings.tolerance =
+        ChooseTolerance(panel, conditions.texts, ticks, min, max, conditions.scheme_tolerance);
+  }
+  BacktestReport report;
+  try {
+    report = Backtest(panel, conditions.texts, draws.draws, settings);
+  } catch (const std::invalid_argument& error) {
+    throw InputError(error.what());
+  }
+  return options.json ? JsonReport(panel, report) : TextReport(report);
+}
+
+}  // namespace shrink::cli
