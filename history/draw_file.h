@@ -23,9 +23,9 @@ struct Draw {
 };
 
 struct DrawFile {
-  int width = 3;             // W: 3 (3D, 排列三) or 5 (排列五, 时时彩)
-  std::vector<Draw> draws;   // ascending by 期号: oldest first
-  std::size_t skipped = 0;   // non-blank lines that are no draw of width W, repeats included
+  int width = 3;            // W: 3 (3D, 排列三) or 5 (排列五, 时时彩)
+  std::vector<Draw> draws;  // ascending by 期号: oldest first
+  std::size_t skipped = 0;  // non-blank lines that are no draw of width W, repeats included
   std::size_t first_skipped_line = 0;  // 0 when none was skipped
   std::string first_skipped_text;      // that line as UTF-8, without its line end
 };
