@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/condition_analysis.h"
+#include "analysis/member_check.h"
 #include "analysis/tolerance_fit.h"
 #include "analysis/what_if_counts.h"
 #include "filters/box_limits.h"
@@ -102,10 +103,6 @@ val ArrayOf(const Item& items, Convert convert) {
   return array;
 }
 
-val StringArray(const std::vector<std::string_view>& texts) {
-  return ArrayOf(texts, [](std::string_view text) { return val(std::string(text)); });
-}
-
 // The boxes of one run, by number, holding the texts the page read.
 class PageBoxes : public Boxes {
  public:
@@ -131,6 +128,7 @@ val PanelDescription(const Panel& panel) {
   description.set("name", std::string(panel.name));
   description.set("caption", std::string(panel.caption));
   description.set("width", panel.width);
+  description.set("checkPlaceholder", CheckPlaceholder(panel.width));
   description.set("steps", ArrayOf(panel.steps, [](const PipelineStep& step) {
                     val row = val::object();
                     row.set("box", step.box);
@@ -312,11 +310,11 @@ val PanelStatistics(const std::string& panel_name, const val& texts) {
   return answer;
 }
 
-// The keys of the conditions `member` (its value) fails, in run order.
-val CheckMember(const std::string& panel_name, const val& texts, int member) {
+// 查号: the answer to the text typed in its box, as the desktop words it.
+std::string CheckMember(const std::string& panel_name, const val& texts, const std::string& typed) {
   const Panel& panel = PanelNamed(panel_name);
   const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
-  return StringArray(FailedKeys(BuildFailMasks(panel.width, filled), filled, member));
+  return CheckAnswer(typed, BuildFailMasks(panel.width, filled), filled);
 }
 
 // 容错: {result, count}, or {error} when the settings do not apply.
