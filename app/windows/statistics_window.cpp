@@ -161,13 +161,13 @@ void StatisticsWindow::SetTolerance(const shrink::ToleranceSettings& settings) {
   // The keys filled now, not those of the last pause in typing.
   follower_->Follow();
   model_->SetTicked(settings.ticked);
-  const int ticked = static_cast<int>(model_->Ticked().size());
-  const int maximum = std::clamp(settings.max, 0, ticked);
+  const shrink::ToleranceSettings fitted =
+      shrink::FitBounds({model_->Ticked(), settings.min, settings.max});
   {
     const QSignalBlocker quiet_minimum(minimum_);
     const QSignalBlocker quiet_maximum(maximum_);
-    maximum_->setValue(maximum);
-    minimum_->setValue(std::clamp(settings.min, 0, maximum));
+    maximum_->setValue(fitted.max);
+    minimum_->setValue(fitted.min);
   }
   ShowTolerantRun();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -379,11 +380,13 @@ ToleranceSettings ToleranceOf(const val& object) {
                            object["max"].as<int>()};
 }
 
-// 容错 settings {ticked, min, max} kept for the panel, fitted to the
-// conditions `texts` fill now.
-val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
+// What a scheme saves of the 容错 settings {ticked, min, max} kept for the
+// panel, with the conditions `texts` fill now: the settings, or null.
+val SavedPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  return ToleranceObject(FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
+  const std::optional<ToleranceSettings> saved =
+      SavedTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance));
+  return saved ? ToleranceObject(*saved) : val::null();
 }
 
 val SchemeObject(const Scheme& scheme) {
@@ -454,7 +457,7 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("statistics", &PanelStatistics);
   emscripten::function("check", &CheckMember);
   emscripten::function("tolerantRun", &TolerantPanelRun);
-  emscripten::function("fitTolerance", &FitPanelTolerance);
+  emscripten::function("savedTolerance", &SavedPanelTolerance);
   emscripten::function("intersect", &Intersect);
   emscripten::function("threeWithTwo", &ThreeWithTwo);
   emscripten::function("extract", &Extract);
