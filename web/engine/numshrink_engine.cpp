@@ -27,6 +27,7 @@
 #include "filters/value_sets/value_set_summary.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
+#include "forms/more_conditions_texts.h"
 #include "forms/three_two_tool_form.h"
 #include "numbers/count_label.h"
 #include "numbers/number_list.h"
@@ -47,6 +48,13 @@ constexpr const char* kControlKindNames[] = {
 };
 // forms::DoubleClick by the page's name for each.
 constexpr const char* kDoubleClickNames[] = {"", "empties", "copies"};
+// forms::ControlRole by the page's name for each.
+constexpr const char* kControlRoleNames[] = {
+    "",       "base",        "lastThreeInput", "lastThreeCount", "lastTwoInput", "lastTwoCount",
+    "result", "resultCount", "intersect",      "clearBases",     "extract",
+};
+static_assert(std::size(kControlRoleNames) ==
+              static_cast<std::size_t>(forms::ControlRole::kExtract) + 1);
 
 BoxKind BoxKindNamed(const std::string& name) {
   for (int kind = 0; kind < static_cast<int>(std::size(kBoxKindNames)); ++kind) {
@@ -167,6 +175,7 @@ val FormDescription(const forms::WindowFrame& frame, std::span<const forms::Cont
              control.set("height", row.height);
              control.set("text", std::string(row.text));
              control.set("accessibleName", std::string(row.accessible_name));
+             control.set("role", std::string(kControlRoleNames[static_cast<int>(row.role)]));
              const forms::ControlTraits traits = forms::TraitsOf(row.kind);
              control.set("box", traits.box);
              control.set("multiLine", traits.multi_line);
@@ -195,7 +204,23 @@ val ClearedBoxes() {
   return cleared;
 }
 
-// The four windows' forms, by the page's name for each.
+// The texts of 更多条件, by the page's name for each; %1 ... as the table says.
+val MoreConditionsTexts() {
+  const forms::MoreConditionsTexts& texts = forms::kMoreConditionsTexts;
+  val object = val::object();
+  object.set("title", std::string(texts.title));
+  object.set("hint", std::string(texts.hint));
+  object.set("totalName", std::string(texts.total_name));
+  object.set("clearAll", std::string(texts.clear_all));
+  object.set("clearAllName", std::string(texts.clear_all_name));
+  object.set("clearRow", std::string(texts.clear_row));
+  object.set("clearRowName", std::string(texts.clear_row_name));
+  object.set("rowTextName", std::string(texts.row_text_name));
+  object.set("chipName", std::string(texts.chip_name));
+  return object;
+}
+
+// The four windows' forms, by the page's name for each, and the texts of 更多条件.
 val Forms() {
   val all = val::object();
   all.set("main", FormDescription(forms::kMainWindowFrame, forms::kMainWindowForm));
@@ -203,7 +228,10 @@ val Forms() {
           FormDescription(forms::kLastThreeIntersectFrame, forms::kLastThreeIntersectForm));
   all.set("lastTwoIntersect",
           FormDescription(forms::kLastTwoIntersectFrame, forms::kLastTwoIntersectForm));
-  all.set("threeTwoTool", FormDescription(forms::kThreeTwoToolFrame, forms::kThreeTwoToolForm));
+  val three_two = FormDescription(forms::kThreeTwoToolFrame, forms::kThreeTwoToolForm);
+  three_two.set("noBaseMessage", std::string(forms::kNoBaseMessage));
+  all.set("threeTwoTool", three_two);
+  all.set("moreConditions", MoreConditionsTexts());
   return all;
 }
 
