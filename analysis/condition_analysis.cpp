@@ -22,16 +22,33 @@ FailMask TickedMask(std::span<const FilledCondition> conditions,
   return mask;
 }
 
-FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions) {
-  if (conditions.size() > kMaxFailMaskConditions) {
+namespace {
+
+void CheckFitsAMask(std::size_t conditions) {
+  if (conditions > kMaxFailMaskConditions) {
     throw std::invalid_argument("at most " + std::to_string(kMaxFailMaskConditions) +
                                 " conditions fit a fail mask");
   }
+}
+
+}  // namespace
+
+FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions) {
+  CheckFitsAMask(conditions.size());
+  std::vector<std::vector<bool>> kept;
+  kept.reserve(conditions.size());
+  for (const FilledCondition& condition : conditions) {
+    kept.push_back(MembersKept(condition.apply, condition.text, width));
+  }
+  return FailMasksOfKept(width, kept);
+}
+
+FailMasks FailMasksOfKept(int width, std::span<const std::vector<bool>> kept) {
+  CheckFitsAMask(kept.size());
   FailMasks fail{width, std::vector<FailMask>(static_cast<std::size_t>(FullSetSize(width)))};
-  for (std::size_t i = 0; i < conditions.size(); ++i) {
-    const std::vector<bool> kept = MembersKept(conditions[i].apply, conditions[i].text, width);
-    for (std::size_t member = 0; member < kept.size(); ++member) {
-      if (!kept[member]) fail.masks[member] |= FailMask{1} << i;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    for (std::size_t member = 0; member < fail.masks.size(); ++member) {
+      if (!kept[i][member]) fail.masks[member] |= FailMask{1} << i;
     }
   }
   return fail;

@@ -50,6 +50,12 @@ struct FailMasks {
 // Applies each condition once to the full set of `width` (2 or 3), in run
 // order; more than kMaxFailMaskConditions throw std::invalid_argument.
 [[nodiscard]] FailMasks BuildFailMasks(int width, std::span<const FilledCondition> conditions);
+// The same from what each condition keeps, in run order: kept[i][member] is
+// whether condition i keeps the member (MembersKept), for a caller that keeps
+// the verdicts of conditions that did not change. Each holds every member
+// of the full set of `width`; more than kMaxFailMaskConditions throw
+// std::invalid_argument.
+[[nodiscard]] FailMasks FailMasksOfKept(int width, std::span<const std::vector<bool>> kept);
 
 struct ConditionCounts {
   std::string_view key;

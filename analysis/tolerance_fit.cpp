@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace shrink {
 
@@ -16,9 +17,21 @@ ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
       fitted.ticked.emplace_back(step.key);
     }
   }
-  const int ticked = static_cast<int>(fitted.ticked.size());
-  fitted.max = std::clamp(settings.max, 0, ticked);
-  fitted.min = std::clamp(settings.min, 0, fitted.max);
+  fitted.min = settings.min;
+  fitted.max = settings.max;
+  return FitBounds(std::move(fitted));
+}
+
+ToleranceSettings FitBounds(ToleranceSettings settings) {
+  settings.max = std::clamp(settings.max, 0, static_cast<int>(settings.ticked.size()));
+  settings.min = std::clamp(settings.min, 0, settings.max);
+  return settings;
+}
+
+std::optional<ToleranceSettings> SavedTolerance(const Panel& panel, const ConditionTexts& texts,
+                                                const ToleranceSettings& settings) {
+  ToleranceSettings fitted = FitTolerance(panel, texts, settings);
+  if (fitted.ticked.empty()) return std::nullopt;
   return fitted;
 }
 

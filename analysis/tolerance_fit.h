@@ -4,6 +4,8 @@
 // now. The window and the command line fit them alike.
 #pragma once
 
+#include <optional>
+
 #include "analysis/tolerant_run.h"
 #include "filters/panels.h"
 
@@ -14,5 +16,15 @@ namespace shrink {
 // and min at most max, neither below 0. The result passes ToleranceError.
 [[nodiscard]] ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
                                              const ToleranceSettings& settings);
+
+// `settings` with bounds that hold for its ticked keys as they are: max at
+// most the number ticked and min at most max, neither below 0.
+[[nodiscard]] ToleranceSettings FitBounds(ToleranceSettings settings);
+
+// What a scheme saves of the panel's settings: FitTolerance's, or none at
+// all while nothing ticked is filled.
+[[nodiscard]] std::optional<ToleranceSettings> SavedTolerance(const Panel& panel,
+                                                              const ConditionTexts& texts,
+                                                              const ToleranceSettings& settings);
 
 }  // namespace shrink

@@ -4,6 +4,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/result_lines.h"
+#include "forms/three_two_tool_form.h"
 #include "numbers/count_label.h"
 #include "tools/extract_last_two.h"
 #include "tools/intersections.h"
@@ -28,7 +29,7 @@ std::string ThreeTwoCommand(const std::string& base, const std::string& twos, In
 std::string ExtractCommand(const std::string& base, InputFiles& inputs) {
   const Extraction extraction = ExtractLastTwo(inputs.ReadIntoBox(base, BoxKind::kList, "BASE"));
   if (extraction.input_missing) {
-    throw InputError(InputFiles::NameOf(base) + "（BASE）是空的：请输入后三大底");
+    throw InputError(InputFiles::NameOf(base) + "（BASE）是空的：" + forms::kNoBaseMessage);
   }
   return ResultLines(extraction.result, CountLabelWithColon);
 }

@@ -4,6 +4,9 @@
 // out its own elements from the same rows, and tests walk the same tables.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 namespace shrink::forms {
 
 // What a row creates, and with it every setting that comes with the kind.
@@ -88,6 +91,24 @@ constexpr ControlTraits TraitsOf(ControlKind kind) {
   return {};
 }
 
+// What a control does in its window, for every front end to find it by
+// rather than by its name: the tool windows' inputs, results, counts and
+// buttons. The rows of the main window's form need none: its boxes are the
+// panels' steps (filters/panels.h).
+enum class ControlRole {
+  kNone,
+  kBase,            // a base to intersect, in order (A to D)
+  kLastThreeInput,  // the last-three and last-two tool's last-three base
+  kLastThreeCount,  // the live count of that input
+  kLastTwoInput,    // the tool's last-two numbers
+  kLastTwoCount,    // the live count of those
+  kResult,          // the tool's result box
+  kResultCount,     // the count of the result
+  kIntersect,       // the button that intersects the inputs
+  kClearBases,      // the button that empties every base
+  kExtract,         // the button 提取后三后两位号码
+};
+
 // One control. Positions are in pixels relative to the parent's top-left.
 // Texts are UTF-8 and follow the toolkit's "\r\n" convention (control_text.h).
 struct ControlRow {
@@ -102,7 +123,20 @@ struct ControlRow {
   // What a screen reader calls the control when it has no text of its own:
   // the words of the label beside or above a box.
   const char* accessible_name = "";
+  ControlRole role = ControlRole::kNone;
 };
+
+// The name of the `index`-th row of `form` (in table order) that has `role`,
+// or nullptr when there are fewer.
+constexpr const char* RoleName(std::span<const ControlRow> form, ControlRole role,
+                               std::size_t index = 0) {
+  for (const ControlRow& row : form) {
+    if (row.role != role) continue;
+    if (index == 0) return row.name;
+    --index;
+  }
+  return nullptr;
+}
 
 // A window's outer size in pixels, its frame included.
 struct FrameSize {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstddef>
 #include <span>
 
 #include "forms/form_table.h"
@@ -28,6 +29,17 @@ template <class Control = QWidget>
   auto* control = window->findChild<Control*>(QString::fromUtf8(name));
   if (control == nullptr) qFatal("form: no control %s of the expected class", name);
   return control;
+}
+
+// The control of a window built from `form` that has `role`, the `index`-th
+// of those in table order, as a `Control`; a form without it is a fault in
+// the code and stops the program.
+template <class Control = QWidget>
+[[nodiscard]] Control* RoleControl(const QWidget* window, std::span<const forms::ControlRow> form,
+                                   forms::ControlRole role, std::size_t index = 0) {
+  const char* name = forms::RoleName(form, role, index);
+  if (name == nullptr) qFatal("form: no control of role %d", static_cast<int>(role));
+  return FormControl<Control>(window, name);
 }
 
 // The value of the "boxKind" property that the themed look styles an edit box

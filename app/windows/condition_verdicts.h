@@ -36,12 +36,12 @@ class ConditionVerdicts {
   bool Take(StepText read);
 
   const shrink::Panel& panel_;
-  // Per step, whether its condition keeps each member (index = the member's
-  // value); empty for an empty box.
-  std::vector<std::vector<bool>> kept_;
   // Each text is held once, here: a base of a million entries is never copied.
   std::vector<shrink::FilledCondition> filled_;
   std::vector<std::size_t> filled_steps_;  // the step of each of filled_, ascending
+  // For each of filled_, whether its condition keeps each member (index =
+  // the member's value).
+  std::vector<std::vector<bool>> kept_;
   shrink::FailMasks masks_;
 };
 

@@ -13,6 +13,7 @@
 
 namespace shrink::gui {
 
+using forms::ControlRole;
 using forms::ControlRow;
 using forms::kLastThreeIntersectForm;
 using forms::kLastThreeIntersectFrame;
@@ -25,18 +26,19 @@ IntersectWindow::IntersectWindow(std::span<const ControlRow> form, const WindowF
     : width_(width) {
   BuildForm(this, form);
   SetUpFixedWindow(this, frame);
-  bases_ = {FormControl(this, "编辑框1"), FormControl(this, "编辑框2"),
-            FormControl(this, "编辑框3"), FormControl(this, "编辑框4")};
-  result_ = FormControl(this, "编辑框5");
+  for (std::size_t i = 0; i < bases_.size(); ++i) {
+    bases_[i] = RoleControl(this, form, ControlRole::kBase, i);
+  }
+  result_ = RoleControl(this, form, ControlRole::kResult);
   // The count sits centred between the two buttons.
-  auto* count = FormControl<QLabel>(this, "标签1");
+  auto* count = RoleControl<QLabel>(this, form, ControlRole::kResultCount);
   count->setAlignment(Qt::AlignCenter);
   count_ = count;
 
-  connect(FormControl<QPushButton>(this, "按钮1"), &QPushButton::clicked, this,
-          &IntersectWindow::Intersect);
-  connect(FormControl<QPushButton>(this, "按钮2"), &QPushButton::clicked, this,
-          &IntersectWindow::ClearBases);
+  connect(RoleControl<QPushButton>(this, form, ControlRole::kIntersect), &QPushButton::clicked,
+          this, &IntersectWindow::Intersect);
+  connect(RoleControl<QPushButton>(this, form, ControlRole::kClearBases), &QPushButton::clicked,
+          this, &IntersectWindow::ClearBases);
 }
 
 void IntersectWindow::Intersect() {

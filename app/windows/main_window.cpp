@@ -335,8 +335,7 @@ void MainWindow::SaveScheme() {
   for (std::size_t i = 0; i < kPanels.size(); ++i) {
     PanelScheme& held = scheme.panels[std::string(kPanels[i]->name)];
     held.texts = ReadPanelTexts(this, *kPanels[i]);
-    ToleranceSettings tolerance = FitTolerance(*kPanels[i], held.texts, PanelTolerance(i));
-    if (!tolerance.ticked.empty()) held.tolerance = std::move(tolerance);
+    held.tolerance = SavedTolerance(*kPanels[i], held.texts, PanelTolerance(i));
   }
   try {
     SaveSchemeFile(FilePath(file), scheme);

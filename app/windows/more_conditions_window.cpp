@@ -20,6 +20,7 @@
 #include "app/windows/panel_follower.h"
 #include "app/windows/value_set_store.h"
 #include "filters/value_sets/value_set_family.h"
+#include "forms/more_conditions_texts.h"
 #include "numbers/count_label.h"
 
 namespace shrink::gui {
@@ -28,9 +29,13 @@ namespace {
 // 和值 (28 values) and 012路定位 (27) take two lines; every other family one.
 constexpr int kChipsPerLine = 14;
 
+const forms::MoreConditionsTexts& kTexts = forms::kMoreConditionsTexts;
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* MakeLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -59,16 +64,15 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
       total_(MakeLabel(QString(), this)) {
   if (store_ == nullptr) qFatal("更多条件: the form holds no value-set store");
   EnableThemedLook();
-  clear_all_ = MakeButton(QStringLiteral("全部清空"), QStringLiteral("全部清空更多条件"), this);
+  clear_all_ = MakeButton(Text(kTexts.clear_all), Text(kTexts.clear_all_name), this);
   const QString name = FromView(panel.caption);
-  setWindowTitle(name + QStringLiteral("更多条件"));
+  setWindowTitle(Text(kTexts.title).arg(name));
   setWindowIcon(ProgramIcon());
   const int em = fontMetrics().height();
   const int line_height = fontMetrics().lineSpacing();
 
-  QLabel* hint = MakeLabel(
-      QStringLiteral("点选要保留的值；每个值下的数是只保留它时%1缩水的注数。").arg(name), this);
-  total_->setAccessibleName(name + QStringLiteral("缩水的注数"));
+  QLabel* hint = MakeLabel(Text(kTexts.hint).arg(name), this);
+  total_->setAccessibleName(Text(kTexts.total_name).arg(name));
   auto* head = new QHBoxLayout();
   head->addWidget(hint, 1);
   head->addWidget(total_);
@@ -104,11 +108,12 @@ MoreConditionsWindow::MoreConditionsWindow(const shrink::Panel& panel, QWidget* 
 
     // Selectable and copyable, never typed into: the chips are the way in.
     row.text->setReadOnly(true);
-    row.text->setAccessibleName(key + QStringLiteral("保留的值"));
+    row.text->setAccessibleName(Text(kTexts.row_text_name).arg(key));
     row.text->setMinimumWidth(8 * em);
     caption->setBuddy(row.text);
     grid->addWidget(row.text, line, 2);
-    QPushButton* clear = MakeButton(QStringLiteral("清"), QStringLiteral("清空") + key, table);
+    QPushButton* clear =
+        MakeButton(Text(kTexts.clear_row), Text(kTexts.clear_row_name).arg(key), table);
     grid->addWidget(clear, line, 3);
     connect(clear, &QPushButton::clicked, this, [this, line] { ClearRow(line); });
     rows_.push_back(std::move(row));
@@ -196,7 +201,7 @@ void MoreConditionsWindow::ShowCounts() {
       const QString text = QStringLiteral("%1\n%2").arg(name).arg(count);
       if (chip->text() == text) continue;
       chip->setText(text);
-      chip->setAccessibleName(QStringLiteral("%1 %2：%3注").arg(key, name).arg(count));
+      chip->setAccessibleName(Text(kTexts.chip_name).arg(key, name).arg(count));
     }
   }
   const auto kept = std::count(verdicts.Masks().masks.begin(), verdicts.Masks().masks.end(), 0);

@@ -89,6 +89,8 @@ bool PanelFollower::IsEmptyBox(std::size_t step) const {
   return static_cast<const QPlainTextEdit*>(box)->document()->isEmpty();
 }
 
+bool PanelFollower::Idle() const { return !pause_->isActive(); }
+
 void PanelFollower::BoxChanged(std::size_t step) {
   changed_[step] = true;
   emit boxChanged(step);

@@ -37,6 +37,8 @@ class PanelFollower : public QObject {
   [[nodiscard]] const ConditionVerdicts& Verdicts() const { return verdicts_; }
   // Whether the box of step `step` is empty now.
   [[nodiscard]] bool IsEmptyBox(std::size_t step) const;
+  // Whether no read waits for the pause: what was read stays until a box changes.
+  [[nodiscard]] bool Idle() const;
 
  signals:
   // The box of step `step` (an index into the panel's steps) has changed.

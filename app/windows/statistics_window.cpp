@@ -12,9 +12,10 @@
 #include <QTableView>
 #include <QTextOption>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <string>
 
+#include "analysis/member_check.h"
+#include "analysis/tolerance_fit.h"
 #include "analysis/tolerance_histogram.h"
 #include "app/toolkit/box_actions.h"
 #include "app/toolkit/clipboard.h"
@@ -26,7 +27,6 @@
 #include "app/windows/condition_table_model.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/form_boxes.h"
-#include "app/windows/member_check.h"
 #include "app/windows/panel_follower.h"
 #include "numbers/count_label.h"
 
@@ -118,7 +118,7 @@ StatisticsWindow::StatisticsWindow(const shrink::Panel& panel, QWidget* form)
   QLabel* check_caption = MakeLabel(QStringLiteral("查号"), this);
   check_caption->setBuddy(check_);
   check_->setAccessibleName(QStringLiteral("查号"));
-  check_->setPlaceholderText(panel.width == 3 ? QStringLiteral("如 123") : QStringLiteral("如 12"));
+  check_->setPlaceholderText(QString::fromStdString(shrink::CheckPlaceholder(panel.width)));
   check_->setMaximumWidth(6 * em);
   answer_->setAccessibleName(QStringLiteral("查号结果"));
   answer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -161,13 +161,13 @@ void StatisticsWindow::SetTolerance(const shrink::ToleranceSettings& settings) {
   // The keys filled now, not those of the last pause in typing.
   follower_->Follow();
   model_->SetTicked(settings.ticked);
-  const int ticked = static_cast<int>(model_->Ticked().size());
-  const int maximum = std::clamp(settings.max, 0, ticked);
+  const shrink::ToleranceSettings fitted =
+      shrink::FitBounds({model_->Ticked(), settings.min, settings.max});
   {
     const QSignalBlocker quiet_minimum(minimum_);
     const QSignalBlocker quiet_maximum(maximum_);
-    maximum_->setValue(maximum);
-    minimum_->setValue(std::clamp(settings.min, 0, maximum));
+    maximum_->setValue(fitted.max);
+    minimum_->setValue(fitted.min);
   }
   ShowTolerantRun();
 }
@@ -243,9 +243,9 @@ void StatisticsWindow::ShowTolerantRun() {
 }
 
 void StatisticsWindow::ShowCheck() {
-  SetControlText(answer_, CheckAnswer(check_->text(), follower_->Verdicts().Masks(),
-                                      follower_->Verdicts().Filled())
-                              .toStdString());
+  SetControlText(answer_,
+                 shrink::CheckAnswer(check_->text().toStdString(), follower_->Verdicts().Masks(),
+                                     follower_->Verdicts().Filled()));
 }
 
 void StatisticsWindow::CopyResult() { PutOnClipboard(ControlText(result_)); }

@@ -16,6 +16,7 @@
 
 namespace shrink::gui {
 
+using forms::ControlRole;
 using forms::kThreeTwoToolForm;
 using forms::kThreeTwoToolFrame;
 
@@ -30,14 +31,14 @@ void ShowCount(QWidget* label, const PieceCounter& pieces) {
 ThreeTwoToolWindow::ThreeTwoToolWindow() {
   BuildForm(this, kThreeTwoToolForm);
   SetUpFixedWindow(this, kThreeTwoToolFrame);
-  auto* three = FormControl<QPlainTextEdit>(this, "编辑框1");
-  auto* two = FormControl<QPlainTextEdit>(this, "编辑框2");
+  auto* three = RoleControl<QPlainTextEdit>(this, kThreeTwoToolForm, ControlRole::kLastThreeInput);
+  auto* two = RoleControl<QPlainTextEdit>(this, kThreeTwoToolForm, ControlRole::kLastTwoInput);
   three_ = three;
   two_ = two;
-  result_ = FormControl(this, "编辑框3");
-  three_count_ = FormControl(this, "标签1");
-  two_count_ = FormControl(this, "标签2");
-  result_count_ = FormControl(this, "标签3");
+  result_ = RoleControl(this, kThreeTwoToolForm, ControlRole::kResult);
+  three_count_ = RoleControl(this, kThreeTwoToolForm, ControlRole::kLastThreeCount);
+  two_count_ = RoleControl(this, kThreeTwoToolForm, ControlRole::kLastTwoCount);
+  result_count_ = RoleControl(this, kThreeTwoToolForm, ControlRole::kResultCount);
   three_pieces_ = new PieceCounter(three);
   two_pieces_ = new PieceCounter(two);
 
@@ -46,10 +47,10 @@ ThreeTwoToolWindow::ThreeTwoToolWindow() {
   connect(three, &QPlainTextEdit::textChanged, this,
           [this] { ShowCount(three_count_, *three_pieces_); });
   connect(two, &QPlainTextEdit::textChanged, this, [this] { ShowCount(two_count_, *two_pieces_); });
-  connect(FormControl<QPushButton>(this, "按钮1"), &QPushButton::clicked, this,
-          &ThreeTwoToolWindow::Intersect);
-  connect(FormControl<QPushButton>(this, "按钮2"), &QPushButton::clicked, this,
-          &ThreeTwoToolWindow::ExtractLastTwo);
+  connect(RoleControl<QPushButton>(this, kThreeTwoToolForm, ControlRole::kIntersect),
+          &QPushButton::clicked, this, &ThreeTwoToolWindow::Intersect);
+  connect(RoleControl<QPushButton>(this, kThreeTwoToolForm, ControlRole::kExtract),
+          &QPushButton::clicked, this, &ThreeTwoToolWindow::ExtractLastTwo);
 }
 
 void ThreeTwoToolWindow::Intersect() {
@@ -71,7 +72,7 @@ void ThreeTwoToolWindow::ExtractLastTwo() {
     ShowCount(three_count_, *three_pieces_);
   }
   if (extraction.input_missing) {
-    ShowMessage(this, "信息：", "请输入后三大底");
+    ShowMessage(this, "信息：", forms::kNoBaseMessage);
     SetControlText(result_, "");
   } else {
     SetControlText(result_, extraction.result);

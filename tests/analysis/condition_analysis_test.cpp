@@ -269,6 +269,24 @@ TEST(BuildFailMasksTest, RefusesMoreConditionsThanAMaskHolds) {
   const FilledCondition bold{"定胆码", "1", FindStep(kLastThreePanel, "定胆码")->apply};
   const std::vector<FilledCondition> conditions(kMaxFailMaskConditions + 1, bold);
   EXPECT_THROW((void)BuildFailMasks(3, conditions), std::invalid_argument);
+  const std::vector<std::vector<bool>> kept(kMaxFailMaskConditions + 1, std::vector<bool>(1000));
+  EXPECT_THROW((void)FailMasksOfKept(3, kept), std::invalid_argument);
+}
+
+// A member fails a condition where the condition does not keep it: bit i is
+// condition i's verdict, whichever way the verdicts came.
+TEST(FailMasksOfKeptTest, TheBitsOfWhatEachConditionKeeps) {
+  std::vector<std::vector<bool>> kept(2, std::vector<bool>(100, true));
+  kept[0][5] = false;
+  kept[1][5] = false;
+  kept[1][99] = false;
+  const FailMasks masks = FailMasksOfKept(2, kept);
+  EXPECT_EQ(masks.width, 2);
+  std::vector<FailMask> expected(100, 0);
+  expected[5] = 0b11;
+  expected[99] = 0b10;
+  EXPECT_EQ(masks.masks, expected);
+  EXPECT_EQ(FailMasksOfKept(3, {}).masks, std::vector<FailMask>(1000, 0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ TEST(FitToleranceTest, KeepsWhatHoldsForTheFilledConditions) {
     EXPECT_EQ(Show(fitted), c.fitted) << c.name;
     EXPECT_EQ(ToleranceError(FilledConditions(kLastThreePanel, c.texts), fitted), "") << c.name;
   }
+}
+
+TEST(FitBoundsTest, BoundsHoldForTheKeysTicked) {
+  struct Case {
+    const char* name;
+    ToleranceSettings settings;
+    const char* fitted;
+  };
+  const Case kCases[] = {
+      {"as they are", {{"定胆码", "杀百位"}, 1, 2}, "[定胆码 杀百位] 1-2"},
+      {"max above the number ticked", {{"定胆码"}, 0, 3}, "[定胆码] 0-1"},
+      {"min above max comes down to it", {{"定胆码", "杀百位"}, 2, 1}, "[定胆码 杀百位] 1-1"},
+      {"nothing ticked", {{}, 1, 2}, "[] 0-0"},
+      {"negative bounds become 0", {{"定胆码"}, -3, -1}, "[定胆码] 0-0"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(Show(FitBounds(c.settings)), c.fitted) << c.name;
+}
+
+TEST(SavedToleranceTest, NoneWhileNothingTickedIsFilled) {
+  const ConditionTexts texts{{"定胆码", "1"}, {"杀百位", ""}};
+  EXPECT_EQ(SavedTolerance(kLastThreePanel, texts, {{}, 0, 0}), std::nullopt);
+  EXPECT_EQ(SavedTolerance(kLastThreePanel, texts, {{"杀百位", "定十位"}, 0, 1}), std::nullopt);
+  const std::optional<ToleranceSettings> saved =
+      SavedTolerance(kLastThreePanel, texts, {{"杀百位", "定胆码"}, 2, 2});
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(Show(*saved), "[定胆码] 1-1");
 }
 
 }  // namespace

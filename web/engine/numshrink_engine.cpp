@@ -8,12 +8,14 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/condition_analysis.h"
+#include "analysis/member_check.h"
 #include "analysis/tolerance_fit.h"
 #include "analysis/what_if_counts.h"
 #include "filters/box_limits.h"
@@ -25,6 +27,7 @@
 #include "filters/value_sets/value_set_summary.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
+#include "forms/more_conditions_texts.h"
 #include "forms/three_two_tool_form.h"
 #include "numbers/count_label.h"
 #include "numbers/number_list.h"
@@ -45,6 +48,13 @@ constexpr const char* kControlKindNames[] = {
 };
 // forms::DoubleClick by the page's name for each.
 constexpr const char* kDoubleClickNames[] = {"", "empties", "copies"};
+// forms::ControlRole by the page's name for each.
+constexpr const char* kControlRoleNames[] = {
+    "",       "base",        "lastThreeInput", "lastThreeCount", "lastTwoInput", "lastTwoCount",
+    "result", "resultCount", "intersect",      "clearBases",     "extract",
+};
+static_assert(std::size(kControlRoleNames) ==
+              static_cast<std::size_t>(forms::ControlRole::kExtract) + 1);
 
 BoxKind BoxKindNamed(const std::string& name) {
   for (int kind = 0; kind < static_cast<int>(std::size(kBoxKindNames)); ++kind) {
@@ -102,10 +112,6 @@ val ArrayOf(const Item& items, Convert convert) {
   return array;
 }
 
-val StringArray(const std::vector<std::string_view>& texts) {
-  return ArrayOf(texts, [](std::string_view text) { return val(std::string(text)); });
-}
-
 // The boxes of one run, by number, holding the texts the page read.
 class PageBoxes : public Boxes {
  public:
@@ -131,6 +137,7 @@ val PanelDescription(const Panel& panel) {
   description.set("name", std::string(panel.name));
   description.set("caption", std::string(panel.caption));
   description.set("width", panel.width);
+  description.set("checkPlaceholder", CheckPlaceholder(panel.width));
   description.set("steps", ArrayOf(panel.steps, [](const PipelineStep& step) {
                     val row = val::object();
                     row.set("box", step.box);
@@ -168,6 +175,7 @@ val FormDescription(const forms::WindowFrame& frame, std::span<const forms::Cont
              control.set("height", row.height);
              control.set("text", std::string(row.text));
              control.set("accessibleName", std::string(row.accessible_name));
+             control.set("role", std::string(kControlRoleNames[static_cast<int>(row.role)]));
              const forms::ControlTraits traits = forms::TraitsOf(row.kind);
              control.set("box", traits.box);
              control.set("multiLine", traits.multi_line);
@@ -196,7 +204,23 @@ val ClearedBoxes() {
   return cleared;
 }
 
-// The four windows' forms, by the page's name for each.
+// The texts of 更多条件, by the page's name for each; %1 ... as the table says.
+val MoreConditionsTexts() {
+  const forms::MoreConditionsTexts& texts = forms::kMoreConditionsTexts;
+  val object = val::object();
+  object.set("title", std::string(texts.title));
+  object.set("hint", std::string(texts.hint));
+  object.set("totalName", std::string(texts.total_name));
+  object.set("clearAll", std::string(texts.clear_all));
+  object.set("clearAllName", std::string(texts.clear_all_name));
+  object.set("clearRow", std::string(texts.clear_row));
+  object.set("clearRowName", std::string(texts.clear_row_name));
+  object.set("rowTextName", std::string(texts.row_text_name));
+  object.set("chipName", std::string(texts.chip_name));
+  return object;
+}
+
+// The four windows' forms, by the page's name for each, and the texts of 更多条件.
 val Forms() {
   val all = val::object();
   all.set("main", FormDescription(forms::kMainWindowFrame, forms::kMainWindowForm));
@@ -204,7 +228,10 @@ val Forms() {
           FormDescription(forms::kLastThreeIntersectFrame, forms::kLastThreeIntersectForm));
   all.set("lastTwoIntersect",
           FormDescription(forms::kLastTwoIntersectFrame, forms::kLastTwoIntersectForm));
-  all.set("threeTwoTool", FormDescription(forms::kThreeTwoToolFrame, forms::kThreeTwoToolForm));
+  val three_two = FormDescription(forms::kThreeTwoToolFrame, forms::kThreeTwoToolForm);
+  three_two.set("noBaseMessage", std::string(forms::kNoBaseMessage));
+  all.set("threeTwoTool", three_two);
+  all.set("moreConditions", MoreConditionsTexts());
   return all;
 }
 
@@ -312,11 +339,11 @@ val PanelStatistics(const std::string& panel_name, const val& texts) {
   return answer;
 }
 
-// The keys of the conditions `member` (its value) fails, in run order.
-val CheckMember(const std::string& panel_name, const val& texts, int member) {
+// 查号: the answer to the text typed in its box, as the desktop words it.
+std::string CheckMember(const std::string& panel_name, const val& texts, const std::string& typed) {
   const Panel& panel = PanelNamed(panel_name);
   const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
-  return StringArray(FailedKeys(BuildFailMasks(panel.width, filled), filled, member));
+  return CheckAnswer(typed, BuildFailMasks(panel.width, filled), filled);
 }
 
 // 容错: {result, count}, or {error} when the settings do not apply.
@@ -381,11 +408,13 @@ ToleranceSettings ToleranceOf(const val& object) {
                            object["max"].as<int>()};
 }
 
-// 容错 settings {ticked, min, max} kept for the panel, fitted to the
-// conditions `texts` fill now.
-val FitPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
+// What a scheme saves of the 容错 settings {ticked, min, max} kept for the
+// panel, with the conditions `texts` fill now: the settings, or null.
+val SavedPanelTolerance(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  return ToleranceObject(FitTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance)));
+  const std::optional<ToleranceSettings> saved =
+      SavedTolerance(panel, PanelTextsOf(panel, texts), ToleranceOf(tolerance));
+  return saved ? ToleranceObject(*saved) : val::null();
 }
 
 val SchemeObject(const Scheme& scheme) {
@@ -456,7 +485,7 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("statistics", &PanelStatistics);
   emscripten::function("check", &CheckMember);
   emscripten::function("tolerantRun", &TolerantPanelRun);
-  emscripten::function("fitTolerance", &FitPanelTolerance);
+  emscripten::function("savedTolerance", &SavedPanelTolerance);
   emscripten::function("intersect", &Intersect);
   emscripten::function("threeWithTwo", &ThreeWithTwo);
   emscripten::function("extract", &Extract);

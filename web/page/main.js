@@ -23,7 +23,8 @@ async function start() {
   });
   const statistics = new StatisticsPane({ engine, main, panels, valueSets });
   new MoreConditions({
-    engine, main, panels, valueSets, button: document.querySelector('[data-action="more-conditions"]'),
+    engine, main, panels, valueSets, texts: forms.moreConditions,
+    button: document.querySelector('[data-action="more-conditions"]'),
   });
   new Schemes(engine, main, statistics);
   document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());

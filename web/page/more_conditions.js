@@ -9,6 +9,11 @@ import { makePane, showPane } from './pane.js';
 
 const kDelayMs = 200;
 
+// A pattern of the engine's table with %1, %2 ... filled in order.
+function filled(pattern, ...values) {
+  return pattern.replace(/%(\d)/g, (_, place) => String(values[place - 1]));
+}
+
 function element(tag, text, className) {
   const made = document.createElement(tag);
   if (text !== undefined) made.textContent = text;
@@ -18,27 +23,27 @@ function element(tag, text, className) {
 }
 
 class MoreConditionsPane {
-  constructor({ engine, main, panel, valueSets, showOther }) {
+  constructor({ engine, main, panel, valueSets, texts, showOther }) {
     this.engine = engine;
+    this.texts = texts;
     this.main = main;
     this.panel = panel;
     this.valueSets = valueSets;
     this.channel = `moreConditions.${panel.name}`;
     this.writing = 0;
     const name = panel.caption;
-    const title = `${name}更多条件`;
-    const pane = makePane(title, 'more-conditions');
+    const pane = makePane(filled(texts.title, name), 'more-conditions');
     this.total = element('output', '', 'more-total');
-    this.total.setAttribute('aria-label', `${name}缩水的注数`);
-    const clearAll = element('button', '全部清空');
-    clearAll.setAttribute('aria-label', '全部清空更多条件');
+    this.total.setAttribute('aria-label', filled(texts.totalName, name));
+    const clearAll = element('button', texts.clearAll);
+    clearAll.setAttribute('aria-label', texts.clearAllName);
     clearAll.addEventListener('click', () => {
       for (const { key } of panel.valueSets) valueSets.set(panel.name, key, '');
     });
-    const other = element('button', `${showOther.caption}更多条件`);
+    const other = element('button', filled(texts.title, showOther.caption));
     other.addEventListener('click', () => showOther.show());
     const head = element('div', undefined, 'more-head');
-    head.append(element('p', `点选要保留的值；每个值下的数是只保留它时${name}缩水的注数。`, 'more-hint'),
+    head.append(element('p', filled(texts.hint, name), 'more-hint'),
       this.total, clearAll, other);
     this.rows = panel.valueSets.map((family) => this.buildRow(family));
     const rows = element('div', undefined, 'value-sets');
@@ -70,9 +75,9 @@ class MoreConditionsPane {
     list.append(...chips);
     // Selectable and copyable, never typed into: the chips are the way in.
     const text = Object.assign(element('input', undefined, 'value-set-text'), { type: 'text', readOnly: true });
-    text.setAttribute('aria-label', `${family.key}保留的值`);
-    const clear = element('button', '清');
-    clear.setAttribute('aria-label', `清空${family.key}`);
+    text.setAttribute('aria-label', filled(this.texts.rowTextName, family.key));
+    const clear = element('button', this.texts.clearRow);
+    clear.setAttribute('aria-label', filled(this.texts.clearRowName, family.key));
     clear.addEventListener('click', () => this.valueSets.set(this.panel.name, family.key, ''));
     group.append(caption, list, text, clear);
     return { family, group, chips, text };
@@ -111,7 +116,7 @@ class MoreConditionsPane {
     answer.valueSets.forEach(({ counts, listed, text }, index) => {
       const row = this.rows[index];
       row.chips.forEach((chip, value) => {
-        const name = `${row.family.key} ${row.family.values[value]}：${counts[value]}注`;
+        const name = filled(this.texts.chipName, row.family.key, row.family.values[value], counts[value]);
         chip.setAttribute('aria-pressed', String(listed[value]));
         if (chip.getAttribute('aria-label') === name) return;
         chip.setAttribute('aria-label', name);
@@ -124,9 +129,10 @@ class MoreConditionsPane {
 }
 
 export class MoreConditions {
+  // `texts` are the engine's table of the pane's texts (forms.moreConditions).
   // `button` opens the pane of the panel chosen last (main.currentPanel) and
   // shows the count of the filled value sets.
-  constructor({ engine, main, panels, valueSets, button }) {
+  constructor({ engine, main, panels, valueSets, texts, button }) {
     this.engine = engine;
     this.valueSets = valueSets;
     this.button = button;
@@ -134,7 +140,7 @@ export class MoreConditions {
     for (const panel of panels) {
       const other = panels.find((candidate) => candidate !== panel);
       this.panes.set(panel.name, new MoreConditionsPane({
-        engine, main, panel, valueSets, showOther: { caption: other.caption, show: () => this.show(other) },
+        engine, main, panel, valueSets, texts, showOther: { caption: other.caption, show: () => this.show(other) },
       }));
     }
     button.addEventListener('click', () => this.show(main.currentPanel));

@@ -78,11 +78,10 @@ export class Schemes {
 
   async save() {
     const scheme = { name: this.nameBox.value, panels: this.panels.scheme() };
-    // The 容错 settings as the pane holds them, fitted to the conditions
-    // filled now; none while nothing ticked is filled, as the desktop saves.
+    // The 容错 settings as the pane holds them, as the desktop saves them.
     for (const [name, held] of Object.entries(scheme.panels)) {
-      const fitted = await this.engine.call('fitTolerance', name, held.texts, this.tolerances.tolerance(name));
-      if (fitted.ticked.length > 0) held.tolerance = fitted;
+      const saved = await this.engine.call('savedTolerance', name, held.texts, this.tolerances.tolerance(name));
+      if (saved) held.tolerance = saved;
     }
     const answer = await this.engine.call('writeScheme', scheme);
     if (answer.error) {

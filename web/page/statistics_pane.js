@@ -70,6 +70,7 @@ export class StatisticsPane {
       this.chooser.append(option);
     }
     this.chooser.addEventListener('change', () => {
+      this.member.placeholder = this.panel.checkPlaceholder;
       this.showBounds();
       this.update();
     });
@@ -92,7 +93,8 @@ export class StatisticsPane {
     this.count = cell('output', '');
     this.count.setAttribute('aria-label', '容错注数');
     tolerance.append(labelled('允许错 ', this.min), labelled(' 至 ', this.max), ' 个', run, this.count);
-    this.member = Object.assign(document.createElement('input'), { type: 'text', inputMode: 'numeric', maxLength: 3 });
+    this.member = Object.assign(document.createElement('input'),
+      { type: 'text', inputMode: 'numeric', placeholder: this.panels[0].checkPlaceholder });
     this.member.setAttribute('aria-label', '查号');
     const check = cell('button', '查号');
     check.type = 'button';
@@ -163,13 +165,6 @@ export class StatisticsPane {
 
   async check() {
     const panel = this.panel;
-    const number = this.member.value;
-    if (!new RegExp(`^[0-9]{${panel.width}}$`).test(number)) {
-      this.verdict.textContent = `请输入${panel.width}位号码`;
-      return;
-    }
-    const failed = await this.engine.call('check', panel.name, this.main.texts(panel), Number(number));
-    this.verdict.textContent = failed.length === 0 ? `${number} 通过全部条件`
-      : `${number} 错 ${failed.length} 个：${failed.join(' ')}`;
+    this.verdict.textContent = await this.engine.call('check', panel.name, this.main.texts(panel), this.member.value);
   }
 }

@@ -36,41 +36,46 @@ export class ToolPanes {
     restoreBoxes(boxes, tool);
     keepBoxes(boxes, tool);
     for (const box of boxes) installBoxBehaviour(box, this.engine, this.limits);
-    const read = (name) => boxText(elements.get(name));
-    const click = (name, slot) => elements.get(name).addEventListener('click', slot);
-    const setCount = (name, text) => { elements.get(name).textContent = text; };
+    // The controls by their role in the form table, as the desktop finds them.
+    const withRole = (role) => form.rows.filter((row) => row.role === role).map((row) => elements.get(row.name));
+    const [result] = withRole('result');
+    const [resultCount] = withRole('resultCount');
+    const click = (role, slot) => withRole(role)[0].addEventListener('click', slot);
+    const setCount = (label, text) => { label.textContent = text; };
     if (tool in kIntersectWidths) {
-      click('按钮1', async () => {
-        const bases = ['编辑框1', '编辑框2', '编辑框3', '编辑框4'].map(read);
-        const answer = await this.engine.call('intersect', bases, kIntersectWidths[tool]);
-        writeBox(elements.get('编辑框5'), answer.result);
-        setCount('标签1', answer.count);
+      const bases = withRole('base');
+      click('intersect', async () => {
+        const answer = await this.engine.call('intersect', bases.map((base) => boxText(base)), kIntersectWidths[tool]);
+        writeBox(result, answer.result);
+        setCount(resultCount, answer.count);
       });
-      click('按钮2', () => {
-        for (const name of ['编辑框1', '编辑框2', '编辑框3', '编辑框4']) writeBox(elements.get(name), '');
+      click('clearBases', () => {
+        for (const base of bases) writeBox(base, '');
       });
     } else {
+      const [three] = withRole('lastThreeInput');
+      const [two] = withRole('lastTwoInput');
       // The inputs' counts follow the typing.
-      for (const [input, label] of [['编辑框1', '标签1'], ['编辑框2', '标签2']]) {
+      for (const [input, label] of [[three, ...withRole('lastThreeCount')], [two, ...withRole('lastTwoCount')]]) {
         const update = async () => {
-          const count = await this.engine.latest(`${tool}.${input}`, 'inputCount', read(input));
+          const count = await this.engine.latest(`${tool}.${input.dataset.name}`, 'inputCount', boxText(input));
           if (count !== undefined) setCount(label, count);
         };
-        elements.get(input).addEventListener('input', update);
-        elements.get(input).addEventListener('written', update);
+        input.addEventListener('input', update);
+        input.addEventListener('written', update);
         update();
       }
-      click('按钮1', async () => {
-        const answer = await this.engine.call('threeWithTwo', read('编辑框1'), read('编辑框2'));
-        writeBox(elements.get('编辑框3'), answer.result);
-        setCount('标签3', answer.count);
+      click('intersect', async () => {
+        const answer = await this.engine.call('threeWithTwo', boxText(three), boxText(two));
+        writeBox(result, answer.result);
+        setCount(resultCount, answer.count);
       });
-      click('按钮2', async () => {
-        const answer = await this.engine.call('extract', read('编辑框1'));
-        if (answer.inputMissing) showMessage('请输入后三大底');
-        else writeBox(elements.get('编辑框1'), answer.rewrittenInput);
-        writeBox(elements.get('编辑框3'), answer.result);
-        setCount('标签3', answer.count);
+      click('extract', async () => {
+        const answer = await this.engine.call('extract', boxText(three));
+        if (answer.inputMissing) showMessage(form.noBaseMessage);
+        else writeBox(three, answer.rewrittenInput);
+        writeBox(result, answer.result);
+        setCount(resultCount, answer.count);
       });
     }
     return pane;

@@ -116,7 +116,7 @@ test('chips are kept over a reload; statistics and 查号 take them, 清空 leav
   const statistics = page.getByRole('dialog', { name: '条件统计与容错' });
   await statistics.getByRole('textbox', { name: '查号' }).fill('123');
   await statistics.getByRole('button', { name: '查号', exact: true }).click();
-  await statistics.getByText('123 错 1 个：和值').waitFor();
+  await statistics.getByText('123：错1个 — 和值').waitFor();
 
   // The panel's 清空 empties the form's boxes only, as on the desktop.
   await lastThree(page).getByRole('button', { name: '清空' }).click();

@@ -35,9 +35,19 @@ test('statistics, 容错 and 查号 follow the panel as numshrink-cli does', kTi
   assert.equal(`${await pane.getByRole('textbox', { name: '容错结果' }).inputValue()}\n${await count.textContent()}\n`,
     runCli(['tolerant', ...kSets, '--tick', '定百位', '--min', '1', '--max', '1']));
 
-  await pane.getByRole('textbox', { name: '查号' }).fill('456');
-  await pane.getByRole('button', { name: '查号', exact: true }).click();
-  await assert.doesNotReject(pane.getByText('456 错 3 个：定百位 定十位 定个位').waitFor());
+  // 查号 reads and words as the desktop: spaces around and full-width digits are taken.
+  const verdict = pane.getByRole('status', { name: '查号结果' });
+  for (const [typed, answer] of [
+    ['456', '456：错3个 — 定百位、定十位、定个位'],
+    ['\u3000１２４ ', '124：错1个 — 定个位'],
+    ['123', '123：全部通过'],
+    ['12a', '请输入3位数字，如 123'],
+  ]) {
+    await pane.getByRole('textbox', { name: '查号' }).fill(typed);
+    await pane.getByRole('button', { name: '查号', exact: true }).click();
+    await page.waitForFunction(([element, text]) => element.textContent === text,
+      [await verdict.elementHandle(), answer]);
+  }
 
   // Typing in the panel updates the table.
   await panel.getByRole('textbox', { name: '定个位' }).fill('');

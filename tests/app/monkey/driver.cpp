@@ -682,10 +682,9 @@ void Driver::ExpectSave(SaveChoice choice, const QString& path) {
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     // The open window's tolerance, else the one kept, for the conditions filled now.
     const QWidget* statistics = Window(StatisticsWindowOf(panel));
-    const ToleranceSettings tolerance = FitTolerance(
+    saved.tolerance[panel] = SavedTolerance(
         *kPanels[panel], saved.texts[panel],
         statistics != nullptr ? ShownTolerance(statistics) : model_.kept_tolerance[panel]);
-    if (!tolerance.ticked.empty()) saved.tolerance[panel] = tolerance;
   }
   model_.saved_schemes[static_cast<std::size_t>(choice.slot)] = saved;
   ++tally_["schemes saved"];

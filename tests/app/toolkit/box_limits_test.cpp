@@ -130,12 +130,10 @@ class BoxLimitsTest : public QObject {
     QGuiApplication::clipboard()->setText(QString(pasted, u'1'));
 
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    // A message comes once the paste is done: give one that should not come
-    // the time to.
-    QTest::qWait(50);
+    // A message comes once the paste is done.
+    QVERIFY(catcher.WaitForQueued());
 
     QCOMPARE(ControlText(edit), std::string(kept, '1'));
-    QVERIFY2(catcher.WaitFor(messages.size()), "no message came");
     QCOMPARE(catcher.messages, messages);
   }
 

@@ -307,7 +307,7 @@ class HostileInputTest : public QObject {
     MessageCatcher catcher;
 
     QTest::keyClick(Box(box), Qt::Key_V, Qt::ControlModifier);
-    QTest::qWait(20);
+    QVERIFY(catcher.WaitForQueued());
 
     QCOMPARE(ControlText(Box(box)), std::string("12"));
     QCOMPARE(catcher.messages, QStringList());

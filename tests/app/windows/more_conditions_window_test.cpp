@@ -15,6 +15,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
+#include "app/windows/panel_follower.h"
 #include "app/windows/value_set_store.h"
 #include "filters/panels.h"
 #include "filters/value_sets/value_set_steps.h"
@@ -283,7 +284,8 @@ class MoreConditionsWindowTest : public QObject {
     QCOMPARE(ChipCount(window_.get(), QStringLiteral("和值"), QStringLiteral("1")), 1);
     window_->hide();
     QTest::keyClick(hundreds, Qt::Key_Backspace);
-    QTest::qWait(400);
+    // Hidden, the window waits for no pause: nothing will be read until it shows.
+    QVERIFY(window_->findChild<shrink::gui::PanelFollower*>()->Idle());
     QCOMPARE(ChipCount(window_.get(), QStringLiteral("和值"), QStringLiteral("0")), 0);
     window_->show();
     QCOMPARE(ChipCount(window_.get(), QStringLiteral("和值"), QStringLiteral("0")), 1);

@@ -25,6 +25,7 @@
 #include "app/toolkit/control_text.h"
 #include "app/windows/failure_histogram.h"
 #include "app/windows/main_window.h"
+#include "app/windows/panel_follower.h"
 #include "filters/panels.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/spoken_labels.h"
@@ -295,7 +296,8 @@ class StatisticsWindowTest : public QObject {
 
     // The other panel's boxes are not this window's.
     QTest::keyClicks(Box(main_.get(), 19), "5");
-    QTest::qWait(400);
+    // No read waits for the pause: the rows stay as they are.
+    QVERIFY(window_->findChild<shrink::gui::PanelFollower*>()->Idle());
     QCOMPARE(Rows(window_.get()).size(), 2);
   }
 

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace shrink::test_support {
@@ -35,6 +37,17 @@ class MessageCatcher : public QObject {
                              std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
     return QTest::qWaitFor([&] { return messages.size() >= count; },
                            static_cast<int>(deadline.count()));
+  }
+
+  // Lets the event loop deliver every event posted before the call, a
+  // message an action queued among them; whether it did before `deadline`.
+  // Once it has, a message that is not in `messages` is not coming.
+  [[nodiscard]] bool WaitForQueued(std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
+    // Shared: a call that comes after the deadline still has its flag.
+    const auto delivered = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        this, [delivered] { *delivered = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return *delivered; }, static_cast<int>(deadline.count()));
   }
 
   // "title|text" of each message box, in order; any other modal dialog as
