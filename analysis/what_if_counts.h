@@ -22,10 +22,12 @@ struct ValueSetCounts {
 };
 
 // The counts of every value-set family of `panel`, filled or not, in run
-// order. `masks` are BuildFailMasks(panel.width, conditions), and
-// `conditions` FilledConditions of the panel. With a family filled, the
-// counts of the values it lists add up to the panel's result count.
+// order, then with `history` those of every history condition. `masks` are
+// BuildFailMasks(panel.width, conditions), and `conditions` FilledConditions
+// of the panel with the same history. With a family filled, the counts of
+// the values it lists add up to the panel's result count.
 [[nodiscard]] std::vector<ValueSetCounts> WhatIfCounts(const Panel& panel, const FailMasks& masks,
-                                                       std::span<const FilledCondition> conditions);
+                                                       std::span<const FilledCondition> conditions,
+                                                       const DrawHistory* history = nullptr);
 
 }  // namespace shrink

@@ -12,7 +12,9 @@
 
 #include "filters/panels.h"
 #include "filters/value_sets/value_set_family.h"
+#include "history/draw_history.h"
 #include "numbers/number_list.h"
+#include "tests/support/made_draws.h"
 
 namespace shrink {
 namespace {
@@ -83,6 +85,31 @@ TEST(WhatIfCountsTest, AFilledRowsListedCountsAddUpToTheResult) {
       EXPECT_EQ(sum, result) << row.family->key << " of " << texts.begin()->second;
     }
   }
+}
+
+// With draws, the history conditions follow the value sets, counted after
+// that history and adding up to the result like any row; without, none.
+TEST(WhatIfCountsTest, HistoryConditionsAreCountedAfterTheirHistory) {
+  const std::vector<Draw> draws = test_support::MadeDraws({"777", "123"});
+  const DrawHistory history = HistoryOf(draws, 3);
+  const ConditionTexts texts = {{"和值", "6"}, {"重号", "1-3"}, {"百位遗漏", "0 30+"}};
+  const std::vector<FilledCondition> filled = FilledConditions(kLastThreePanel, texts, &history);
+  const FailMasks masks = BuildFailMasks(3, filled);
+  const std::vector<ValueSetCounts> rows = WhatIfCounts(kLastThreePanel, masks, filled, &history);
+  ASSERT_EQ(rows.size(), kLastThreePanel.value_sets.size() + kLastThreePanel.history_sets.size());
+  EXPECT_EQ(rows.back().family, &kLastThreePanel.history_sets.back().set);
+  const std::size_t result = CountPieces(TolerantRun(masks, filled, {}));
+  for (const std::string_view key : {"重号", "百位遗漏"}) {
+    const ValueSetCounts& row = RowOf(rows, key);
+    const std::vector<bool> listed = ListedValues(*row.family, texts.at(std::string(key)));
+    std::size_t sum = 0;
+    for (std::size_t v = 0; v < listed.size(); ++v) sum += listed[v] ? row.counts[v] : 0;
+    EXPECT_EQ(sum, result) << key;
+  }
+  // 和值 6 with 百位 1, the only 百位 of omission 0 (none reaches 30+ in two
+  // draws): 105 114 141 150 repeat one digit of 123, 123 and 132 three.
+  EXPECT_EQ(RowOf(rows, "重号").counts, (std::vector<std::size_t>{0, 4, 0, 2}));
+  EXPECT_EQ(CountsOf(kLastThreePanel, {{"重号", "1"}}).size(), kLastThreePanel.value_sets.size());
 }
 
 }  // namespace
