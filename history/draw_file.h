@@ -43,6 +43,14 @@ class DrawFileError : public std::runtime_error {
 [[nodiscard]] DrawFile ParseDraws(std::string_view bytes, std::string_view file_name,
                                   int width = 0);
 
+// The most bytes a draw file may take, those of a full list box: a longer one
+// is refused as soon as the bytes read pass it. Draw files are far smaller
+// (every draw since 2004 with a dozen columns is under a megabyte).
+[[nodiscard]] std::size_t DrawFileByteLimit();
+
+// Why a file past that limit is refused, after its name and the limit.
+inline constexpr std::string_view kDrawFileTooLong = "不像开奖数据文件";
+
 // Reads the file through the one bounded read, with a box's byte limit, and
 // parses it. Throws DrawFileError.
 [[nodiscard]] DrawFile LoadDrawFile(const std::filesystem::path& file, int width = 0);

@@ -1,0 +1,17 @@
+// The two-byte codes of GBK, the encoding of files saved on Chinese Windows:
+// a lead byte 0x81-0xFE, then a trail byte 0x40-0xFE.
+#pragma once
+
+#include <cstddef>
+
+namespace shrink {
+
+inline constexpr std::size_t kGbkLeadBytes = 0xFE - 0x81 + 1;
+inline constexpr std::size_t kGbkTrailBytes = 0xFE - 0x40 + 1;
+
+// The character of each code, by (lead - 0x81) * kGbkTrailBytes + (trail -
+// 0x40); U+FFFD where the code stands for none. Every character is in the
+// Basic Multilingual Plane.
+extern const char16_t kGbkCharacters[kGbkLeadBytes * kGbkTrailBytes + 1];
+
+}  // namespace shrink

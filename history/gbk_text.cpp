@@ -1,0 +1,57 @@
+#include "history/gbk_text.h"
+
+#include "history/gbk_table.h"
+#include "numbers/utf8.h"
+
+namespace shrink {
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+void AppendUtf8(std::string& text, char16_t character) {
+  if (character < 0x800) {
+    text += static_cast<char>(0xC0 | (character >> 6));
+  } else {
+    text += static_cast<char>(0xE0 | (character >> 12));
+    text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+  }
+  text += static_cast<char>(0x80 | (character & 0x3F));
+}
+
+// The character of the code that `lead` starts and the first byte of `rest`
+// ends, or U+FFFD.
+char16_t TwoByteCharacter(unsigned char lead, std::string_view rest) {
+  if (lead < 0x81 || lead > 0xFE || rest.empty()) return kReplacement;
+  const auto trail = static_cast<unsigned char>(rest.front());
+  if (trail < 0x40 || trail > 0xFE) return kReplacement;
+  return kGbkCharacters[(lead - 0x81) * kGbkTrailBytes + (trail - 0x40)];
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      // ASCII comes in runs (the digits and commas of a draw line), copied whole.
+      std::size_t end = i + 1;
+      while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+      text.append(bytes.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    const char16_t character = TwoByteCharacter(byte, bytes.substr(i + 1));
+    AppendUtf8(text, character);
+    i += character == kReplacement ? 1 : 2;
+  }
+  return text;
+}
+
+std::string TextAsUtf8(std::string_view bytes) {
+  if (FirstInvalidUtf8(bytes) == std::string_view::npos) return std::string(bytes);
+  return GbkToUtf8(bytes);
+}
+
+}  // namespace shrink
