@@ -1,32 +1,20 @@
 // Bases of a million entries: pasted, shown, run and emptied without freezing
 // the page, with every result as numshrink-cli gives it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { lastThree, openBrowser, paste, runCli, shrink, tempFile } from './browser.mjs';
+import { test } from 'node:test';
+import { lastThree, paste, runCli, sharedBrowser, shrink, tempFile, waitForLines } from './browser.mjs';
 
 const kLongTimeout = { timeout: 180_000 };
 // A page that froze while laying out a long text would let no action through
 // in this time (Chromium needs over a minute for a million lines in a text area).
 const kResponsiveMs = 15_000;
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 // A million last-three entries, one a line, every number in turn, then 7xx
 // repeated: the intersection depends on every part of it.
 const kMillion = Array.from({ length: 1_000_000 }, (_, i) => String(i < 1000 ? i : 700 + (i % 100)).padStart(3, '0'));
 const kMillionText = kMillion.join('\n');
-
-// Waits until the box shows a long text of `lines` lines (a paste is checked
-// by the engine before it is made).
-async function waitForLines(box, lines) {
-  const wanted = `共 ${lines} 行`;
-  for (let tries = 0; (await box.getAttribute('aria-description')) !== wanted; ++tries) {
-    assert.ok(tries < 300, `the box never showed ${wanted}`);
-    await box.page().waitForTimeout(50);
-  }
-}
 
 async function newPage(viewport) {
   const page = await browser.newPage(viewport);

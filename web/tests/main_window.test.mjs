@@ -1,12 +1,10 @@
 // The main window in the page: both panels run as numshrink-cli runs them,
 // on a wide screen and on a phone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 for (const [name, text, count] of [['定胆码', '1', '计271注'], ['胆组①', '123456=123', '计936注']]) {
   test(`${name} ${text} gives ${count} on a wide screen`, kTimeout, async () => {

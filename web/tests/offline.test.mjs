@@ -1,12 +1,12 @@
 // Nothing lost: the boxes come back after a reload, and after one visit the
 // page loads and runs with the network gone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, shrink } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, shrink, site } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 test('a reload keeps every box', kTimeout, async () => {
   const page = await browser.newPage();
@@ -29,4 +29,28 @@ test('after one visit the page reloads and runs offline', kTimeout, async () => 
   await page.locator('html[data-ready]').waitFor();
   await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
   assert.equal((await shrink(lastThree(page))).count, '计271注');
+});
+
+test('a new version deletes only numshrink\'s older caches and fills its own past the HTTP cache', kTimeout, async () => {
+  const page = await browser.newPage(undefined, {
+    ready: false,
+    // Caches of the origin before the page's worker is first installed: another
+    // site's on the same host, and an older version's.
+    prepare: (opened) => opened.route(browser.url, (route) => route.fulfill({ contentType: 'text/html', body: '' }), { times: 1 }),
+  });
+  await page.evaluate(() => Promise.all(['other-site', 'numshrink-0123456789abcdef'].map((name) => caches.open(name))));
+  const installing = browser.requests.length;
+  await page.reload();
+  await page.locator('html[data-ready]').waitFor();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const names = await page.evaluate(() => caches.keys());
+  assert.ok(names.includes('other-site'), `caches: ${names}`);
+  assert.ok(!names.includes('numshrink-0123456789abcdef'), `caches: ${names}`);
+  assert.equal(names.filter((name) => name.startsWith('numshrink-')).length, 1, `caches: ${names}`);
+  // Every file the worker keeps was asked of the server itself, not of the HTTP cache.
+  const kept = JSON.parse(`[${readFileSync(join(site, 'service_worker.js'), 'utf8').match(/const kFiles = \[(.*)\];/)[1]}]`);
+  const reloaded = new Set(browser.requests.slice(installing)
+    .filter(({ headers }) => headers['cache-control'] === 'no-cache').map(({ url }) => url.slice(1)));
+  assert.deepEqual(kept.map((file) => file.replace(/^\.\//, '')).filter((file) => !reloaded.has(file)), []);
 });

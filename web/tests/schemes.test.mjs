@@ -5,12 +5,10 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 async function openScheme(page, name, text) {
   const chooser = page.waitForEvent('filechooser');

@@ -1,12 +1,10 @@
 // 条件统计与容错 in a pane: the counts, the tolerant run and 查号 as
 // numshrink-cli stats, tolerant and check give them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, openBrowser, runCli } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, sharedBrowser, runCli } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 const kSets = ['--set', '定百位=1', '--set', '定十位=2', '--set', '定个位=3'];
 

@@ -1,11 +1,9 @@
 // The three tool panes, each against numshrink-cli's command of the same tool.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, openBrowser, runCli, tempFile } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, sharedBrowser, runCli, tempFile } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 const kIntersections = [
   { button: '后三交集工具', title: /后三交集工具/, prefix: '输入大底', flag: [],
