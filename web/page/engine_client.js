@@ -1,21 +1,42 @@
 // The page's side of the worker's protocol: call(method, ...args) answers a
 // promise. latest(channel, ...) answers only when no newer call was made on
 // the same channel meanwhile, so a run overtaken by newer typing is not shown.
+// A worker that cannot start (its module or the engine did not load) fails
+// every call, those waiting and those to come, with the reason.
 export class EngineClient {
   constructor(url) {
-    this.worker = new Worker(url, { type: 'module' });
+    // A browser without module workers reads no `type` and would load the
+    // worker as a classic script, which cannot import the engine.
+    let readsType = false;
+    this.worker = new Worker(url, { get type() { readsType = true; return 'module'; } });
+    if (!readsType) {
+      this.worker.terminate();
+      throw new EngineFailure('这个浏览器不支持模块式 Web Worker（module worker），无法运行缩水引擎');
+    }
     this.waiting = new Map();
     this.nextId = 1;
     this.channels = new Map();
+    this.failure = null;
     this.worker.onmessage = ({ data }) => {
       const settle = this.waiting.get(data.id);
       this.waiting.delete(data.id);
       if ('error' in data) settle.reject(new Error(data.error));
       else settle.resolve(data.value);
     };
+    this.worker.onerror = (event) => {
+      event.preventDefault();
+      this.fail(new EngineFailure(`缩水引擎没有载入${event.message ? `（${event.message}）` : ''}`));
+    };
+  }
+
+  fail(failure) {
+    this.failure = failure;
+    for (const { reject } of this.waiting.values()) reject(failure);
+    this.waiting.clear();
   }
 
   call(method, ...args) {
+    if (this.failure) return Promise.reject(this.failure);
     const id = this.nextId++;
     this.worker.postMessage({ id, method, args });
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
@@ -35,3 +56,6 @@ export class EngineClient {
     return ticket;
   }
 }
+
+// Why the engine cannot be used at all, as the user is told it.
+export class EngineFailure extends Error {}
