@@ -223,6 +223,22 @@ std::string Refusal(const std::string& kind, const std::string& text) {
   return BoxRefusal(BoxKindNamed(kind), text);
 }
 
+// Why the panel's condition `key` cannot take `text`, a text the page did not
+// type itself (one it kept in the browser's storage); the empty text when it can.
+std::string ConditionRefusal(const std::string& panel_name, const std::string& key,
+                             const std::string& text) {
+  const Panel& panel = PanelNamed(panel_name);
+  for (const PipelineStep& step : panel.steps) {
+    if (step.key == key) return StepRefusal(step, AsBoxReads(step.kind, text));
+  }
+  throw std::invalid_argument("no condition " + key);
+}
+
+// How many lines a multi-line box shows for `text`: one more than its line breaks.
+double ShownLines(const std::string& text) {
+  return static_cast<double>(SizeAsShown(text).line_breaks + 1);
+}
+
 // The canonical text of a value set whose chips `listed` (a boolean per value) are on.
 std::string ValueSetOf(const std::string& panel_name, const std::string& key, const val& listed) {
   return ValueSetText(FamilyNamed(PanelNamed(panel_name), key),
@@ -231,7 +247,8 @@ std::string ValueSetOf(const std::string& panel_name, const std::string& key, co
 
 // 更多条件 of the panel: {count: "计N注" of the run, valueSets: per family in
 // run order {key, counts (the what-if count of each value), listed (a
-// boolean per value), text (the canonical text)}}.
+// boolean per value), text (the canonical text), refusal (why the text as it
+// stands cannot be taken, or the empty text)}}.
 val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const Panel& panel = PanelNamed(panel_name);
   const ConditionTexts by_key = PanelTextsOf(panel, texts);
@@ -240,20 +257,23 @@ val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
   val answer = val::object();
   answer.set("count", CountLabel(static_cast<std::size_t>(kept)));
-  answer.set("valueSets",
-             ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
-               const auto text = by_key.find(counts.family->key);
-               const std::vector<bool> listed = ListedValues(
-                   *counts.family, text == by_key.end() ? std::string_view() : text->second);
-               val row = val::object();
-               row.set("key", std::string(counts.family->key));
-               row.set("counts", ArrayOf(counts.counts, [](std::size_t count) {
-                         return val(static_cast<double>(count));
-                       }));
-               row.set("listed", ArrayOf(listed, [](bool on) { return val(on); }));
-               row.set("text", ValueSetText(*counts.family, listed));
-               return row;
-             }));
+  answer.set(
+      "valueSets",
+      ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
+        const auto text = by_key.find(counts.family->key);
+        const std::vector<bool> listed =
+            ListedValues(*counts.family, text == by_key.end() ? std::string_view() : text->second);
+        val row = val::object();
+        row.set("key", std::string(counts.family->key));
+        row.set("counts", ArrayOf(counts.counts, [](std::size_t count) {
+                  return val(static_cast<double>(count));
+                }));
+        row.set("listed", ArrayOf(listed, [](bool on) { return val(on); }));
+        row.set("text", ValueSetText(*counts.family, listed));
+        row.set("refusal", text == by_key.end() ? std::string()
+                                                : ValueSetRefusal(*counts.family, text->second));
+        return row;
+      }));
   return answer;
 }
 
@@ -449,6 +469,8 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("forms", &Forms);
   emscripten::function("boxLimits", &BoxLimits);
   emscripten::function("boxRefusal", &Refusal);
+  emscripten::function("conditionRefusal", &ConditionRefusal);
+  emscripten::function("shownLines", &ShownLines);
   emscripten::function("valueSetText", &ValueSetOf);
   emscripten::function("whatIfCounts", &PanelWhatIfCounts);
   emscripten::function("moreConditionsSummary", &MoreConditionsSummary);

@@ -7,6 +7,7 @@ import { showEngineErrors } from './messages.js';
 import { MoreConditions } from './more_conditions.js';
 import { Schemes } from './schemes.js';
 import { StatisticsPane } from './statistics_pane.js';
+import { upgradeStorage } from './storage.js';
 import { ToolPanes } from './tool_panes.js';
 import { ValueSetStore } from './value_set_store.js';
 
@@ -18,7 +19,9 @@ async function start() {
   const [forms, panels, clearedBoxes, limits] = await Promise.all([
     engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
   ]);
+  upgradeStorage();
   const valueSets = new ValueSetStore(panels);
+  await valueSets.restore(engine, panels);
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
   const main = new MainWindow({

@@ -2,17 +2,22 @@
 // the page), saved as a download name.numshrink.json in the format the
 // desktop and numshrink-cli read, the last eight kept as recent schemes.
 import { showMessage, showStatus } from './messages.js';
+import { kRecentItem, readItem, writeItem } from './storage.js';
 import { offerUndo } from './undo_action.js';
 
-const kRecentKey = 'numshrink.recent';
 const kRecentCount = 8;
 
+// The recent schemes kept, each {fileName, text}; anything else stored under
+// their name (a corrupt or foreign value) is passed over.
 function recentSchemes() {
+  let recent;
   try {
-    return JSON.parse(localStorage.getItem(kRecentKey)) || [];
+    recent = JSON.parse(readItem(kRecentItem));
   } catch {
     return [];
   }
+  if (!Array.isArray(recent)) return [];
+  return recent.filter((entry) => entry && typeof entry.fileName === 'string' && typeof entry.text === 'string');
 }
 
 function fileNameFor(name) {
@@ -103,9 +108,7 @@ export class Schemes {
     const text = new TextDecoder().decode(bytes);
     const recent = recentSchemes().filter((entry) => entry.fileName !== fileName);
     recent.unshift({ fileName, text });
-    try {
-      localStorage.setItem(kRecentKey, JSON.stringify(recent.slice(0, kRecentCount)));
-    } catch {
+    if (!writeItem(kRecentItem, JSON.stringify(recent.slice(0, kRecentCount)))) {
       showStatus('方案过大，没有记入最近方案');
     }
     this.showRecent();

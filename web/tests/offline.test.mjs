@@ -1,10 +1,11 @@
-// Nothing lost: the boxes come back after a reload, and after one visit the
-// page loads and runs with the network gone.
+// Nothing lost: the boxes come back after a reload, what an older page
+// stored is read, and after one visit the page loads and runs with the
+// network gone; the offline cache is numshrink's alone.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, sharedBrowser, shrink, site } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, runCli, sharedBrowser, shrink, site } from './browser.mjs';
 
 const browser = sharedBrowser();
 
@@ -53,4 +54,47 @@ test('a new version deletes only numshrink\'s older caches and fills its own pas
   const reloaded = new Set(browser.requests.slice(installing)
     .filter(({ headers }) => headers['cache-control'] === 'no-cache').map(({ url }) => url.slice(1)));
   assert.deepEqual(kept.map((file) => file.replace(/^\.\//, '')).filter((file) => !reloaded.has(file)), []);
+});
+
+// What the page stored before its storage had a version, and a value of
+// another program under its names.
+const kStoredBefore = {
+  'numshrink.box.main.编辑框1': '12',
+  'numshrink.valueSet.last_three.和值': '12,10-11',
+  'numshrink.valueSet.last_three.形态': '组七',
+  'numshrink.recent': '{"daily.json": "not a list"}',
+};
+
+test('stored values are kept over an upgrade, a refused or foreign one is dropped with a note', kTimeout, async () => {
+  const page = await browser.newPage();
+  await page.evaluate((stored) => {
+    localStorage.clear();
+    for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
+  }, kStoredBefore);
+  await page.reload();
+  await page.locator('html[data-ready]').waitFor();
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '12');
+  await page.getByRole('button', { name: '更多条件（后三 1 项）' }).waitFor();
+  assert.match(await page.getByRole('status').textContent(), /形态.*组七/);
+  assert.equal(await page.getByRole('group', { name: '最近方案' }).getByRole('button').count(), 0);
+  assert.equal((await shrink(lastThree(page))).count,
+    runCli(['run', '--set', '定胆码=12', '--set', '和值=12,10-11']).split('\n')[1]);
+  // Kept again under this version's names, and read back as such.
+  const keys = await page.evaluate(() => Object.keys(localStorage));
+  assert.deepEqual(keys.filter((key) => Object.keys(kStoredBefore).includes(key)), []);
+  await page.reload();
+  await page.getByRole('button', { name: '更多条件（后三 1 项）' }).waitFor();
+  assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '12');
+});
+
+test('a page whose storage the browser refuses still starts', kTimeout, async () => {
+  const page = await browser.newPage(undefined, {
+    prepare: (opened) => opened.addInitScript(() => {
+      for (const name of ['getItem', 'setItem', 'removeItem', 'key']) {
+        Storage.prototype[name] = () => { throw new DOMException('refused', 'SecurityError'); };
+      }
+    }),
+  });
+  await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
+  assert.equal((await shrink(lastThree(page))).count, '计271注');
 });
