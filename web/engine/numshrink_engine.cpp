@@ -312,10 +312,27 @@ val RunPanel(const std::string& panel_name, const val& texts) {
   return ResultAndCount(boxes.Text(panel.output.result_box), boxes.Text(panel.output.count_box));
 }
 
-// 单独排除, 顺序排除, 唯一排除 of each filled condition, and the histogram.
-val PanelStatistics(const std::string& panel_name, const val& texts) {
+val ToleranceObject(const ToleranceSettings& settings) {
+  val tolerance = val::object();
+  tolerance.set("ticked",
+                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
+  tolerance.set("min", settings.min);
+  tolerance.set("max", settings.max);
+  return tolerance;
+}
+
+ToleranceSettings ToleranceOf(const val& object) {
+  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
+                           object["max"].as<int>()};
+}
+
+// 单独排除, 顺序排除, 唯一排除 of each filled condition, the histogram, and the
+// 容错 settings `tolerance` fitted to the conditions filled (FitTolerance), as
+// the desktop's statistics window keeps them.
+val PanelStatistics(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
+  const ConditionTexts by_key = PanelTextsOf(panel, texts);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
   const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
   val answer = val::object();
   answer.set("conditions", ArrayOf(statistics.conditions, [](const ConditionCounts& counts) {
@@ -329,6 +346,7 @@ val PanelStatistics(const std::string& panel_name, const val& texts) {
   answer.set("histogram", ArrayOf(statistics.histogram, [](std::size_t count) {
                return val(static_cast<double>(count));
              }));
+  answer.set("tolerance", ToleranceObject(FitTolerance(panel, by_key, ToleranceOf(tolerance))));
   return answer;
 }
 
@@ -385,20 +403,6 @@ val Extract(const std::string& input) {
 // The count label of a tool input: "计：N注".
 std::string InputCount(const std::string& text) {
   return CountLabelWithColon(AsMultiLineBoxReads(text));
-}
-
-val ToleranceObject(const ToleranceSettings& settings) {
-  val tolerance = val::object();
-  tolerance.set("ticked",
-                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
-  tolerance.set("min", settings.min);
-  tolerance.set("max", settings.max);
-  return tolerance;
-}
-
-ToleranceSettings ToleranceOf(const val& object) {
-  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
-                           object["max"].as<int>()};
 }
 
 // 容错 settings {ticked, min, max} kept for the panel, fitted to the

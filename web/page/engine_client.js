@@ -1,6 +1,9 @@
 // The page's side of the worker's protocol: call(method, ...args) answers a
 // promise. latest(channel, ...) answers only when no newer call was made on
-// the same channel meanwhile, so a run overtaken by newer typing is not shown.
+// the same channel meanwhile, so a run overtaken by newer typing is not shown;
+// and a channel has one call at a time in the worker: a call made while one
+// is under way waits, and is dropped when a newer one comes, so stale work
+// (a pane following every change of a million-line base) never queues.
 // A worker that cannot start (its module or the engine did not load) fails
 // every call, those waiting and those to come, with the reason.
 export class EngineClient {
@@ -16,6 +19,7 @@ export class EngineClient {
     this.waiting = new Map();
     this.nextId = 1;
     this.channels = new Map();
+    this.underWay = new Map();
     this.failure = null;
     this.worker.onmessage = ({ data }) => {
       const settle = this.waiting.get(data.id);
@@ -46,7 +50,14 @@ export class EngineClient {
   // overtaken (overtake) before the answer came.
   async latest(channel, method, ...args) {
     const ticket = this.overtake(channel);
-    const value = await this.call(method, ...args);
+    while (this.underWay.has(channel)) {
+      await this.underWay.get(channel);
+      if (this.channels.get(channel) !== ticket) return undefined;
+    }
+    const answer = this.call(method, ...args);
+    const done = answer.then(() => {}, () => {}).then(() => this.underWay.delete(channel));
+    this.underWay.set(channel, done);
+    const value = await answer;
     return this.channels.get(channel) === ticket ? value : undefined;
   }
 

@@ -44,8 +44,7 @@ class MoreConditionsPane {
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.rows.map((row) => row.group));
     pane.append(head, rows);
-    main.container.addEventListener('input', () => this.soon());
-    main.container.addEventListener('written', () => this.soon());
+    main.onConditionsChange(panel, () => this.soon());
     this.pane = pane;
   }
 

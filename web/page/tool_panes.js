@@ -66,7 +66,10 @@ export class ToolPanes {
         setCount('标签3', answer.count);
       });
       click('按钮2', async () => {
-        const answer = await this.engine.call('extract', read('编辑框1'));
+        const input = read('编辑框1');
+        const answer = await this.engine.call('extract', input);
+        // Typed into meanwhile: the answer is of a text no longer there.
+        if (read('编辑框1') !== input) return;
         if (answer.inputMissing) showMessage('请输入后三大底');
         else writeBox(elements.get('编辑框1'), answer.rewrittenInput);
         writeBox(elements.get('编辑框3'), answer.result);
