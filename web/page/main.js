@@ -2,6 +2,7 @@
 // the tool panes, 更多条件, schemes and the offline cache.
 import { EngineClient, EngineFailure } from './engine_client.js';
 import { scaleToWidth } from './form_layout.js';
+import { countLinesWith } from './long_text.js';
 import { MainWindow } from './main_window.js';
 import { showEngineErrors } from './messages.js';
 import { MoreConditions } from './more_conditions.js';
@@ -16,6 +17,7 @@ async function start() {
     throw new EngineFailure('这个浏览器不支持 WebAssembly，无法运行缩水引擎');
   }
   const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
+  countLinesWith(engine);
   const [forms, panels, clearedBoxes, limits] = await Promise.all([
     engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
   ]);

@@ -75,3 +75,12 @@ test('a long base on a phone scrolls inside its box, not the page', kLongTimeout
   assert.ok(size.height < 844, `the view is ${size.height} pixels tall`);
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
 });
+
+test('a long text\'s lines are counted as the engine counts them, U+2028 and U+2029 included', kLongTimeout, async () => {
+  const page = await newPage();
+  const named = lastThree(page).getByRole('textbox', { name: '保留直选大底' });
+  await paste(named, `${'123\u2028456\u2029'.repeat(10_000)}789\r\n012\r345`);
+  await waitForLines(named, 20_003);
+  const { count } = await shrink(lastThree(page));
+  assert.equal(count, runCli(['run', '--set-file', `保留直选大底=${tempFile('separated', '123\n456\n789\n012\n345')}`]).split('\n')[1]);
+});
