@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { kContentSecurityPolicy } from '../content_security_policy.mjs';
 import { kTimeout, lastThree, lastTwo, runCli, sharedBrowser, shrink, site } from './browser.mjs';
 
 const browser = sharedBrowser();
@@ -97,4 +98,12 @@ test('a page whose storage the browser refuses still starts', kTimeout, async ()
   });
   await lastThree(page).getByRole('textbox', { name: '定胆码' }).fill('1');
   assert.equal((await shrink(lastThree(page))).count, '计271注');
+});
+
+test('the page states the policy the server sends, from its one home', kTimeout, async () => {
+  const page = await browser.newPage();
+  const response = await page.request.get(browser.url);
+  const stated = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  assert.equal(stated, kContentSecurityPolicy);
+  assert.equal(response.headers()['content-security-policy'], kContentSecurityPolicy);
 });
