@@ -73,8 +73,10 @@ class MoreConditionsPane {
     const clear = element('button', '清');
     clear.setAttribute('aria-label', `清空${family.key}`);
     clear.addEventListener('click', () => this.valueSets.set(this.panel.name, family.key, ''));
-    group.append(caption, list, text, clear);
-    return { family, group, chips, text };
+    const refusal = element('p', '', 'value-set-refusal');
+    refusal.setAttribute('role', 'status');
+    group.append(caption, list, text, clear, refusal);
+    return { family, group, chips, text, refusal };
   }
 
   // Counts asked for before a click is written would show its chip as it
@@ -107,8 +109,13 @@ class MoreConditionsPane {
       this.main.texts(this.panel));
     if (!answer || this.writing > 0) return;
     this.total.textContent = answer.count;
-    answer.valueSets.forEach(({ counts, listed, text }, index) => {
+    answer.valueSets.forEach(({ counts, listed, text, refusal }, index) => {
       const row = this.rows[index];
+      // The text kept is the canonical one the row shows; one the engine
+      // refuses stays as it is, and the row says why.
+      row.refusal.textContent = refusal;
+      const kept = this.valueSets.text(this.panel.name, row.family.key);
+      if (!refusal && kept !== '' && kept !== text) this.valueSets.set(this.panel.name, row.family.key, text);
       row.chips.forEach((chip, value) => {
         const name = `${row.family.key} ${row.family.values[value]}：${counts[value]}注`;
         chip.setAttribute('aria-pressed', String(listed[value]));
