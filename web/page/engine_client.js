@@ -14,7 +14,7 @@ export class EngineClient {
     this.worker = new Worker(url, { get type() { readsType = true; return 'module'; } });
     if (!readsType) {
       this.worker.terminate();
-      throw new EngineFailure('这个浏览器不支持模块式 Web Worker（module worker），无法运行缩水引擎');
+      throw new EngineFailure('这个浏览器不支持模块式 Web Worker（module worker），无法运行缩水引擎。请用较新的浏览器打开。');
     }
     this.waiting = new Map();
     this.nextId = 1;
@@ -29,7 +29,8 @@ export class EngineClient {
     };
     this.worker.onerror = (event) => {
       event.preventDefault();
-      this.fail(new EngineFailure(`缩水引擎没有载入${event.message ? `（${event.message}）` : ''}`));
+      const reason = event.message ? `（${event.message}）` : '';
+      this.fail(new EngineFailure(`缩水引擎没有载入${reason}。请检查网络后刷新页面。`));
     };
   }
 

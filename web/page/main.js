@@ -14,7 +14,7 @@ import { ValueSetStore } from './value_set_store.js';
 
 async function start() {
   if (typeof WebAssembly !== 'object') {
-    throw new EngineFailure('这个浏览器不支持 WebAssembly，无法运行缩水引擎');
+    throw new EngineFailure('这个浏览器不支持 WebAssembly，无法运行缩水引擎。请用较新的浏览器打开。');
   }
   const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
   countLinesWith(engine);
@@ -50,13 +50,17 @@ async function start() {
 // for ever on an engine that will not come.
 function showStartFailure(error) {
   const container = document.querySelector('#main-form');
-  const reason = error instanceof EngineFailure ? error.message : `缩水引擎没有载入（${error.message}）`;
   const message = document.createElement('p');
   message.className = 'start-failure';
   message.setAttribute('role', 'alert');
-  message.textContent = `${reason}。请用较新的浏览器打开，或检查网络后刷新页面。`;
+  message.textContent = error instanceof EngineFailure ? error.message
+    : `缩水引擎没有载入（${error.message}）。请检查网络后刷新页面。`;
   container.replaceChildren(message);
   container.setAttribute('aria-busy', 'false');
+  // Nothing behind them works without the engine.
+  for (const control of document.querySelectorAll('header button, header input, .panel-tabs button')) {
+    control.disabled = true;
+  }
 }
 
 start().catch(showStartFailure);

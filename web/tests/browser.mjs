@@ -77,9 +77,9 @@ export async function paste(box, text) {
 }
 
 // Waits until the box shows a long text of `lines` lines.
+// (the locator finds the view once it stands in the box's place).
 export async function waitForLines(box, lines) {
-  await box.page().waitForFunction(([element, wanted]) => element.getAttribute('aria-description') === wanted,
-    [await box.elementHandle(), `共 ${lines} 行`]);
+  await box.and(box.page().locator(`[aria-description="共 ${lines} 行"]`)).waitFor();
 }
 
 // Lets a test steer the page's engine worker (give it to newPage as

@@ -95,7 +95,9 @@ for (const { name, start, select = [start.length, start.length], edits, held } o
     const page = await browser.newPage();
     const box = lastThree(page).getByRole('textbox', { name: '保留直选大底' });
     await box.fill(start);
-    await box.evaluate((element, [range, edits]) => {
+    // The text area: a long text's view, once there, stands in its place.
+    const area = await box.elementHandle();
+    await area.evaluate((element, [range, edits]) => {
       element.focus();
       element.setSelectionRange(...range);
       for (const [kind, text] of edits) {
@@ -109,7 +111,7 @@ for (const { name, start, select = [start.length, start.length], edits, held } o
       }
     }, [select, edits]);
     await page.waitForFunction(([element, wanted]) => (element.longText ?? element.value) === wanted,
-      [await box.elementHandle(), held.replace(/\r\n?/g, '\n')]);
+      [area, held.replace(/\r\n?/g, '\n')]);
   });
 }
 
