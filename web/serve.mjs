@@ -5,6 +5,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
+import { kContentSecurityPolicy } from './content_security_policy.mjs';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -17,8 +18,6 @@ const kTypes = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
 };
-const kPolicy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; worker-src 'self'; " +
-  "connect-src 'self'; style-src 'self'; img-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'";
 
 export function serve(dir, port) {
   const root = normalize(dir + sep);
@@ -33,7 +32,7 @@ export function serve(dir, port) {
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
-        'Content-Security-Policy': kPolicy,
+        'Content-Security-Policy': kContentSecurityPolicy,
         'Cache-Control': 'no-cache',
       });
       response.end(body);

@@ -250,6 +250,22 @@ std::string Refusal(const std::string& kind, const std::string& text) {
   return BoxRefusal(BoxKindNamed(kind), text);
 }
 
+// Why the panel's condition `key` cannot take `text`, a text the page did not
+// type itself (one it kept in the browser's storage); the empty text when it can.
+std::string ConditionRefusal(const std::string& panel_name, const std::string& key,
+                             const std::string& text) {
+  const Panel& panel = PanelNamed(panel_name);
+  for (const PipelineStep& step : panel.steps) {
+    if (step.key == key) return StepRefusal(step, AsBoxReads(step.kind, text));
+  }
+  throw std::invalid_argument("no condition " + key);
+}
+
+// How many lines a multi-line box shows for `text`: one more than its line breaks.
+double ShownLines(const std::string& text) {
+  return static_cast<double>(SizeAsShown(text).line_breaks + 1);
+}
+
 // The canonical text of a value set whose chips `listed` (a boolean per value) are on.
 std::string ValueSetOf(const std::string& panel_name, const std::string& key, const val& listed) {
   return ValueSetText(FamilyNamed(PanelNamed(panel_name), key),
@@ -258,7 +274,8 @@ std::string ValueSetOf(const std::string& panel_name, const std::string& key, co
 
 // 更多条件 of the panel: {count: "计N注" of the run, valueSets: per family in
 // run order {key, counts (the what-if count of each value), listed (a
-// boolean per value), text (the canonical text)}}.
+// boolean per value), text (the canonical text), refusal (why the text as it
+// stands cannot be taken, or the empty text)}}.
 val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const Panel& panel = PanelNamed(panel_name);
   const ConditionTexts by_key = PanelTextsOf(panel, texts);
@@ -267,20 +284,23 @@ val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
   const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
   val answer = val::object();
   answer.set("count", CountLabel(static_cast<std::size_t>(kept)));
-  answer.set("valueSets",
-             ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
-               const auto text = by_key.find(counts.family->key);
-               const std::vector<bool> listed = ListedValues(
-                   *counts.family, text == by_key.end() ? std::string_view() : text->second);
-               val row = val::object();
-               row.set("key", std::string(counts.family->key));
-               row.set("counts", ArrayOf(counts.counts, [](std::size_t count) {
-                         return val(static_cast<double>(count));
-                       }));
-               row.set("listed", ArrayOf(listed, [](bool on) { return val(on); }));
-               row.set("text", ValueSetText(*counts.family, listed));
-               return row;
-             }));
+  answer.set(
+      "valueSets",
+      ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
+        const auto text = by_key.find(counts.family->key);
+        const std::vector<bool> listed =
+            ListedValues(*counts.family, text == by_key.end() ? std::string_view() : text->second);
+        val row = val::object();
+        row.set("key", std::string(counts.family->key));
+        row.set("counts", ArrayOf(counts.counts, [](std::size_t count) {
+                  return val(static_cast<double>(count));
+                }));
+        row.set("listed", ArrayOf(listed, [](bool on) { return val(on); }));
+        row.set("text", ValueSetText(*counts.family, listed));
+        row.set("refusal", text == by_key.end() ? std::string()
+                                                : ValueSetRefusal(*counts.family, text->second));
+        return row;
+      }));
   return answer;
 }
 
@@ -319,10 +339,27 @@ val RunPanel(const std::string& panel_name, const val& texts) {
   return ResultAndCount(boxes.Text(panel.output.result_box), boxes.Text(panel.output.count_box));
 }
 
-// 单独排除, 顺序排除, 唯一排除 of each filled condition, and the histogram.
-val PanelStatistics(const std::string& panel_name, const val& texts) {
+val ToleranceObject(const ToleranceSettings& settings) {
+  val tolerance = val::object();
+  tolerance.set("ticked",
+                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
+  tolerance.set("min", settings.min);
+  tolerance.set("max", settings.max);
+  return tolerance;
+}
+
+ToleranceSettings ToleranceOf(const val& object) {
+  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
+                           object["max"].as<int>()};
+}
+
+// 单独排除, 顺序排除, 唯一排除 of each filled condition, the histogram, and the
+// 容错 settings `tolerance` fitted to the conditions filled (FitTolerance), as
+// the desktop's statistics window keeps them.
+val PanelStatistics(const std::string& panel_name, const val& texts, const val& tolerance) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
+  const ConditionTexts by_key = PanelTextsOf(panel, texts);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
   const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
   val answer = val::object();
   answer.set("conditions", ArrayOf(statistics.conditions, [](const ConditionCounts& counts) {
@@ -336,6 +373,7 @@ val PanelStatistics(const std::string& panel_name, const val& texts) {
   answer.set("histogram", ArrayOf(statistics.histogram, [](std::size_t count) {
                return val(static_cast<double>(count));
              }));
+  answer.set("tolerance", ToleranceObject(FitTolerance(panel, by_key, ToleranceOf(tolerance))));
   return answer;
 }
 
@@ -392,20 +430,6 @@ val Extract(const std::string& input) {
 // The count label of a tool input: "计：N注".
 std::string InputCount(const std::string& text) {
   return CountLabelWithColon(AsMultiLineBoxReads(text));
-}
-
-val ToleranceObject(const ToleranceSettings& settings) {
-  val tolerance = val::object();
-  tolerance.set("ticked",
-                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
-  tolerance.set("min", settings.min);
-  tolerance.set("max", settings.max);
-  return tolerance;
-}
-
-ToleranceSettings ToleranceOf(const val& object) {
-  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
-                           object["max"].as<int>()};
 }
 
 // What a scheme saves of the 容错 settings {ticked, min, max} kept for the
@@ -478,6 +502,8 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("forms", &Forms);
   emscripten::function("boxLimits", &BoxLimits);
   emscripten::function("boxRefusal", &Refusal);
+  emscripten::function("conditionRefusal", &ConditionRefusal);
+  emscripten::function("shownLines", &ShownLines);
   emscripten::function("valueSetText", &ValueSetOf);
   emscripten::function("whatIfCounts", &PanelWhatIfCounts);
   emscripten::function("moreConditionsSummary", &MoreConditionsSummary);

@@ -57,6 +57,115 @@ async function copyResult(box) {
   }
 }
 
+// Where `before` and `after` differ: after replaces before's [from, to) with
+// `inserted` characters.
+function changeBetween(before, after) {
+  let from = 0;
+  const shorter = Math.min(before.length, after.length);
+  while (from < shorter && before.charCodeAt(from) === after.charCodeAt(from)) ++from;
+  let tail = 0;
+  while (tail < shorter - from
+    && before.charCodeAt(before.length - 1 - tail) === after.charCodeAt(after.length - 1 - tail)) ++tail;
+  return { from, to: before.length - tail, inserted: after.length - tail - from };
+}
+
+// The pastes into a multi-line box, each waiting for the engine's check of
+// the text it makes. They land in the order they were made. Meanwhile the
+// box may change (typing, a scheme opened): a paste keeps its place, moved
+// by a change before it, and lands before a change made where it was made,
+// which came after it; a change during a check makes it check again.
+class PendingPastes {
+  constructor(box, engine, limits) {
+    this.box = box;
+    this.engine = engine;
+    this.limits = limits;
+    this.queue = [];
+    this.seen = '';
+    for (const type of ['input', 'written']) box.addEventListener(type, () => this.follow());
+  }
+
+  add(text) {
+    // The box holds every line break as "\n", as it will hold the paste's.
+    const pasted = text.replace(/\r\n?/g, '\n');
+    this.follow();
+    const held = boxText(this.box);
+    if (this.queue.length === 0) this.seen = held;
+    // The view has no caret: a paste there goes on a line of its own at the end.
+    const paste = isLong(this.box)
+      ? { pasted, atEnd: true }
+      : { pasted, start: this.box.selectionStart, end: this.box.selectionEnd, moved: false };
+    this.queue.push(paste);
+    if (this.queue.length === 1) this.work().catch((error) => { this.queue = []; throw error; });
+  }
+
+  follow() {
+    if (this.queue.length === 0) return;
+    const held = boxText(this.box);
+    if (held === this.seen) return;
+    const { from, to, inserted } = changeBetween(this.seen, held);
+    const delta = inserted - (to - from);
+    for (const paste of this.queue) {
+      if (paste.atEnd) continue;
+      paste.moved = true;
+      if (to <= paste.start && from < paste.start) {
+        paste.start += delta;
+        paste.end += delta;
+      } else if (from < paste.end || (from === paste.start && to > from)) {
+        paste.start = Math.min(paste.start, from);
+        paste.end = paste.start;
+      }
+    }
+    this.seen = held;
+  }
+
+  insertion(paste, held) {
+    if (!paste.atEnd) return { start: paste.start, end: paste.end, text: paste.pasted };
+    const separator = held === '' || held.endsWith('\n') ? '' : '\n';
+    return { start: held.length, end: held.length, text: separator + paste.pasted };
+  }
+
+  async work() {
+    while (this.queue.length > 0) {
+      const paste = this.queue[0];
+      const held = boxText(this.box);
+      const { start, end, text } = this.insertion(paste, held);
+      const after = held.slice(0, start) + text + held.slice(end);
+      const refusal = await this.engine.call('boxRefusal', 'list', after);
+      this.follow();
+      if (boxText(this.box) !== held) continue;
+      this.queue.shift();
+      if (refusal) {
+        showMessage(this.limits.pasteRefused);
+        continue;
+      }
+      this.land(paste, { start, end, text }, after);
+    }
+  }
+
+  land(paste, { start, end, text }, after) {
+    if (isLong(this.box) || after.length > kLongTextCharacters) {
+      replaceLongText(this.box, after, '已粘贴');
+    } else {
+      // Typing made after the paste keeps its caret; otherwise the caret follows the paste.
+      this.box.setRangeText(text, start, end, paste.moved ? 'preserve' : 'end');
+      this.box.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    // The pastes made after this one go after it where they were made at its place.
+    const delta = text.length - (end - start);
+    for (const later of this.queue) {
+      if (later.atEnd) continue;
+      if (later.start >= end) {
+        later.start += delta;
+        later.end += delta;
+      } else if (later.start >= start) {
+        later.start = start + text.length;
+        later.end = Math.max(later.end + delta, later.start);
+      }
+    }
+    this.seen = boxText(this.box);
+  }
+}
+
 // Installs the behaviour of `box`'s kind; `engine` checks pastes against the
 // engine's limits, and `limits` holds them with the engine's messages.
 export function installBoxBehaviour(box, engine, limits) {
@@ -80,26 +189,10 @@ export function installBoxBehaviour(box, engine, limits) {
     });
   }
   if (box.tagName === 'TEXTAREA' && !box.readOnly) {
-    box.addEventListener('paste', async (event) => {
+    const pastes = new PendingPastes(box, engine, limits);
+    box.addEventListener('paste', (event) => {
       event.preventDefault();
-      const pasted = event.clipboardData.getData('text/plain');
-      const text = boxText(box);
-      // The view has no caret: a paste there goes on a line of its own at the end.
-      const [start, end, separator] = isLong(box)
-        ? [text.length, text.length, text === '' || text.endsWith('\n') ? '' : '\n']
-        : [box.selectionStart, box.selectionEnd, ''];
-      const after = text.slice(0, start) + separator + pasted + text.slice(end);
-      const refusal = await engine.call('boxRefusal', 'list', after);
-      if (refusal) {
-        showMessage(limits.pasteRefused);
-        return;
-      }
-      if (isLong(box) || after.length > kLongTextCharacters) {
-        replaceLongText(box, after, '已粘贴');
-        return;
-      }
-      box.setRangeText(pasted, start, end, 'end');
-      box.dispatchEvent(new Event('input', { bubbles: true }));
+      pastes.add(event.clipboardData.getData('text/plain'));
     });
   }
   // What a double-click does comes with the box's row of the form table.

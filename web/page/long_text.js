@@ -18,6 +18,14 @@ const kRowCharacters = 120;
 const kMaxSpacerPixels = 30_000_000;
 const kReadOnlyHint = '这个框的内容很长，只读显示：可复制、在末尾粘贴、双击清空';
 
+// The engine's client, which counts a long text's lines by the engine's one
+// rule for a line break (U+2028 and U+2029 are ones too).
+let engine = null;
+
+export function countLinesWith(client) {
+  engine = client;
+}
+
 export function boxText(box) {
   return box.longText ?? box.value;
 }
@@ -39,13 +47,15 @@ export function setBoxText(box, text) {
   // As a text area's value does, the view keeps "\n" for every "\r\n" and "\r".
   const shown = text.replace(/\r\n?/g, '\n');
   box.longText = shown;
-  const { starts, lines } = rowStarts(shown);
-  box.longRows = starts;
+  box.longRows = rowStarts(shown);
   if (!box.longView) box.longView = makeView(box);
   box.hidden = true;
   box.longView.hidden = false;
-  box.longView.setAttribute('aria-description', `共 ${lines} 行`);
+  box.longView.removeAttribute('aria-description');
   renderRows(box);
+  engine.call('shownLines', shown).then((lines) => {
+    if (box.longText === shown) box.longView.setAttribute('aria-description', `共 ${lines} 行`);
+  });
 }
 
 function leaveView(box) {
@@ -55,21 +65,18 @@ function leaveView(box) {
   delete box.longRows;
 }
 
-// Where each row starts: at each line, and every kRowCharacters within one;
-// and how many lines there are.
+// Where each row starts: at each "\n", and every kRowCharacters within a line.
 function rowStarts(text) {
   const starts = [];
-  let lines = 0;
   let start = 0;
   while (start <= text.length) {
-    ++lines;
     let end = text.indexOf('\n', start);
     if (end === -1) end = text.length;
     for (let row = start; row < end || row === start; row += kRowCharacters) starts.push(row);
     start = end + 1;
   }
   starts.push(text.length + 1);
-  return { starts: Int32Array.from(starts), lines };
+  return Int32Array.from(starts);
 }
 
 function rowText(box, row) {

@@ -1,20 +1,29 @@
 // Starts the page: the engine's worker, the main window from the form table,
 // the tool panes, 更多条件, schemes and the offline cache.
-import { EngineClient } from './engine_client.js';
+import { EngineClient, EngineFailure } from './engine_client.js';
 import { scaleToWidth } from './form_layout.js';
+import { countLinesWith } from './long_text.js';
 import { MainWindow } from './main_window.js';
+import { showEngineErrors } from './messages.js';
 import { MoreConditions } from './more_conditions.js';
 import { Schemes } from './schemes.js';
 import { StatisticsPane } from './statistics_pane.js';
+import { upgradeStorage } from './storage.js';
 import { ToolPanes } from './tool_panes.js';
 import { ValueSetStore } from './value_set_store.js';
 
 async function start() {
+  if (typeof WebAssembly !== 'object') {
+    throw new EngineFailure('这个浏览器不支持 WebAssembly，无法运行缩水引擎。请用较新的浏览器打开。');
+  }
   const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
+  countLinesWith(engine);
   const [forms, panels, clearedBoxes, limits] = await Promise.all([
     engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
   ]);
+  upgradeStorage();
   const valueSets = new ValueSetStore(panels);
+  await valueSets.restore(engine, panels);
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
   const main = new MainWindow({
@@ -27,6 +36,7 @@ async function start() {
     button: document.querySelector('[data-action="more-conditions"]'),
   });
   new Schemes(engine, main, statistics);
+  showEngineErrors();
   document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());
   const rescale = () => scaleToWidth(container);
   addEventListener('resize', rescale);
@@ -37,4 +47,21 @@ async function start() {
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
 }
 
-start();
+// Where "正在载入…" stood, what stopped the start, so the page never waits
+// for ever on an engine that will not come.
+function showStartFailure(error) {
+  const container = document.querySelector('#main-form');
+  const message = document.createElement('p');
+  message.className = 'start-failure';
+  message.setAttribute('role', 'alert');
+  message.textContent = error instanceof EngineFailure ? error.message
+    : `缩水引擎没有载入（${error.message}）。请检查网络后刷新页面。`;
+  container.replaceChildren(message);
+  container.setAttribute('aria-busy', 'false');
+  // Nothing behind them works without the engine.
+  for (const control of document.querySelectorAll('header button, header input, .panel-tabs button')) {
+    control.disabled = true;
+  }
+}
+
+start().catch(showStartFailure);

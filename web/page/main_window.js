@@ -40,6 +40,15 @@ export class MainWindow {
     return this.elements.get(boxName(number));
   }
 
+  // Calls `listener` when a condition of the panel changes: a box of its
+  // steps is typed in or written, or one of its value sets is set.
+  onConditionsChange(panel, listener) {
+    for (const step of panel.steps.filter(isOnForm)) {
+      for (const type of ['input', 'written']) this.box(step.box).addEventListener(type, listener);
+    }
+    this.valueSets.addEventListener('change', ({ detail }) => { if (detail === panel.name) listener(); });
+  }
+
   // The panel's fieldset: the group on the window that holds its result.
   panelGroup(panel) {
     let element = this.box(panel.resultBox);

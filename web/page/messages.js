@@ -21,3 +21,16 @@ export function showMessage(text) {
 export function showStatus(text) {
   document.querySelector('.notice').textContent = text;
 }
+
+// An engine error after the start (a call that failed, the worker gone) in a
+// message over the page: it opens where the user acted, and closing it gives
+// the focus back there. The same error is told once while its message is open.
+export function showEngineErrors() {
+  addEventListener('unhandledrejection', (event) => {
+    event.preventDefault();
+    const reason = event.reason && event.reason.message ? event.reason.message : String(event.reason);
+    const text = `缩水引擎出错，这次操作没有完成：\n${reason}`;
+    const open = [...document.querySelectorAll('dialog[open] .message-text')];
+    if (!open.some((shown) => shown.textContent === text)) showMessage(text);
+  });
+}

@@ -49,8 +49,7 @@ class MoreConditionsPane {
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.rows.map((row) => row.group));
     pane.append(head, rows);
-    main.container.addEventListener('input', () => this.soon());
-    main.container.addEventListener('written', () => this.soon());
+    main.onConditionsChange(panel, () => this.soon());
     this.pane = pane;
   }
 
@@ -79,8 +78,10 @@ class MoreConditionsPane {
     const clear = element('button', this.texts.clearRow);
     clear.setAttribute('aria-label', filled(this.texts.clearRowName, family.key));
     clear.addEventListener('click', () => this.valueSets.set(this.panel.name, family.key, ''));
-    group.append(caption, list, text, clear);
-    return { family, group, chips, text };
+    const refusal = element('p', '', 'value-set-refusal');
+    refusal.setAttribute('role', 'status');
+    group.append(caption, list, text, clear, refusal);
+    return { family, group, chips, text, refusal };
   }
 
   // Counts asked for before a click is written would show its chip as it
@@ -113,8 +114,13 @@ class MoreConditionsPane {
       this.main.texts(this.panel));
     if (!answer || this.writing > 0) return;
     this.total.textContent = answer.count;
-    answer.valueSets.forEach(({ counts, listed, text }, index) => {
+    answer.valueSets.forEach(({ counts, listed, text, refusal }, index) => {
       const row = this.rows[index];
+      // The text kept is the canonical one the row shows; one the engine
+      // refuses stays as it is, and the row says why.
+      row.refusal.textContent = refusal;
+      const kept = this.valueSets.text(this.panel.name, row.family.key);
+      if (!refusal && kept !== '' && kept !== text) this.valueSets.set(this.panel.name, row.family.key, text);
       row.chips.forEach((chip, value) => {
         const name = filled(this.texts.chipName, row.family.key, row.family.values[value], counts[value]);
         chip.setAttribute('aria-pressed', String(listed[value]));

@@ -1,18 +1,28 @@
-// Schemes (方案) in the browser: opened from a file (the picker or a drop on
-// the page), saved as a download name.numshrink.json in the format the
+// Schemes (方案) in the browser: opened from a file (the picker or a .json
+// file dropped on the page), saved as a download name.numshrink.json in the format the
 // desktop and numshrink-cli read, the last eight kept as recent schemes.
 import { showMessage, showStatus } from './messages.js';
+import { kRecentItem, readItem, writeItem } from './storage.js';
 import { offerUndo } from './undo_action.js';
 
-const kRecentKey = 'numshrink.recent';
 const kRecentCount = 8;
+// What a dropped file must end in to be taken for a scheme, and what the
+// page says of one that does not: the desktop's open dialog lists
+// "缩水方案 (*.json)".
+const kSchemeSuffix = '.json';
+const kNotScheme = '不是缩水方案 (*.json)，没有打开';
 
+// The recent schemes kept, each {fileName, text}; anything else stored under
+// their name (a corrupt or foreign value) is passed over.
 function recentSchemes() {
+  let recent;
   try {
-    return JSON.parse(localStorage.getItem(kRecentKey)) || [];
+    recent = JSON.parse(readItem(kRecentItem));
   } catch {
     return [];
   }
+  if (!Array.isArray(recent)) return [];
+  return recent.filter((entry) => entry && typeof entry.fileName === 'string' && typeof entry.text === 'string');
 }
 
 function fileNameFor(name) {
@@ -41,11 +51,18 @@ export class Schemes {
       if (this.picker.files[0]) this.openFile(this.picker.files[0]);
       this.picker.value = '';
     });
-    addEventListener('dragover', (event) => event.preventDefault());
+    // A drag that carries files is the page's: one .json file dropped opens as
+    // a scheme, as on the desktop, and anything else is named, where the
+    // browser would leave the page to show it. Text dragged into a box lands
+    // there as the browser drops it.
+    const carriesFiles = (event) => [...event.dataTransfer.types].includes('Files');
+    addEventListener('dragover', (event) => { if (carriesFiles(event)) event.preventDefault(); });
     addEventListener('drop', (event) => {
+      if (!carriesFiles(event)) return;
       event.preventDefault();
-      const file = event.dataTransfer.files[0];
-      if (file) this.openFile(file);
+      const files = [...event.dataTransfer.files];
+      if (files.length === 1 && files[0].name.toLowerCase().endsWith(kSchemeSuffix)) this.openFile(files[0]);
+      else if (files.length > 0) showMessage(`“${files.map((file) => file.name).join('”、“')}” ${kNotScheme}`);
     });
     this.showRecent();
   }
@@ -102,9 +119,7 @@ export class Schemes {
     const text = new TextDecoder().decode(bytes);
     const recent = recentSchemes().filter((entry) => entry.fileName !== fileName);
     recent.unshift({ fileName, text });
-    try {
-      localStorage.setItem(kRecentKey, JSON.stringify(recent.slice(0, kRecentCount)));
-    } catch {
+    if (!writeItem(kRecentItem, JSON.stringify(recent.slice(0, kRecentCount)))) {
       showStatus('方案过大，没有记入最近方案');
     }
     this.showRecent();

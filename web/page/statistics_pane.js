@@ -71,6 +71,8 @@ export class StatisticsPane {
     }
     this.chooser.addEventListener('change', () => {
       this.member.placeholder = this.panel.checkPlaceholder;
+      // A tolerant run of the panel left is not shown.
+      this.engine.overtake('tolerantRun');
       this.showBounds();
       this.update();
     });
@@ -106,9 +108,14 @@ export class StatisticsPane {
     checking.append(this.member, check, this.verdict);
     pane.append(labelled('缩水条件栏 ', this.chooser), this.table,
       this.histogram, tolerance, this.result, checking);
-    this.main.container.addEventListener('input', () => this.soon());
-    this.main.container.addEventListener('written', () => this.soon());
-    this.valueSets.addEventListener('change', () => this.soon());
+    // Only the chosen panel's conditions change what the pane shows.
+    for (const panel of this.panels) {
+      this.main.onConditionsChange(panel, () => {
+        if (panel !== this.panel) return;
+        this.engine.overtake('tolerantRun');
+        this.soon();
+      });
+    }
     this.pane = pane;
     this.showBounds();
   }
@@ -120,9 +127,18 @@ export class StatisticsPane {
   }
 
   async update() {
+    clearTimeout(this.timer);
     const panel = this.panel;
-    const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel));
+    const asked = this.tolerance(panel.name);
+    const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel),
+      asked);
     if (!statistics) return;
+    // Ticks of conditions emptied go, as on the desktop, unless the user
+    // changed the settings while the engine fitted them.
+    if (JSON.stringify(this.tolerance(panel.name)) === JSON.stringify(asked)) {
+      this.tolerances.set(panel.name, { ...statistics.tolerance, ticked: new Set(statistics.tolerance.ticked) });
+      this.showBounds();
+    }
     const { ticked } = this.tolerances.get(panel.name);
     const head = document.createElement('tr');
     for (const title of ['条件', '单独排除', '顺序排除', '唯一排除', '容错']) head.append(cell('th', title));
@@ -152,8 +168,9 @@ export class StatisticsPane {
     const panel = this.panel;
     const texts = this.main.texts(panel);
     const { ticked, min, max } = this.tolerance(panel.name);
-    const answer = await this.engine.call('tolerantRun', panel.name, texts, ticked.filter((key) => key in texts),
-      min, max);
+    const answer = await this.engine.latest('tolerantRun', 'tolerantRun', panel.name, texts,
+      ticked.filter((key) => key in texts), min, max);
+    if (!answer) return;
     if (answer.error) {
       this.result.value = '';
       this.count.textContent = answer.error;

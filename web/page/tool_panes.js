@@ -71,7 +71,10 @@ export class ToolPanes {
         setCount(resultCount, answer.count);
       });
       click('extract', async () => {
-        const answer = await this.engine.call('extract', boxText(three));
+        const input = boxText(three);
+        const answer = await this.engine.call('extract', input);
+        // Typed into meanwhile: the answer is of a text no longer there.
+        if (boxText(three) !== input) return;
         if (answer.inputMissing) showMessage(form.noBaseMessage);
         else writeBox(three, answer.rewrittenInput);
         writeBox(result, answer.result);

@@ -4,6 +4,7 @@ import { execFileSync, execSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
@@ -13,19 +14,26 @@ export const site = process.env.NUMSHRINK_SITE || join(root, 'build-web/site');
 export const cli = process.env.NUMSHRINK_CLI || join(root, 'build/cli/numshrink-cli');
 export const kTimeout = { timeout: 60_000 };
 
-// Starts the server and the browser; `done` stops both.
+// Starts the server and the browser; `done` stops both. `requests` lists
+// every request the server answered, with its headers.
 export async function openBrowser() {
   const server = await serve(site, 0);
+  const requests = [];
+  server.on('request', (request) => requests.push({ url: request.url, headers: request.headers }));
   const browser = await chromium.launch({ executablePath: execSync('command -v chromium').toString().trim() });
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     url,
     browser,
-    async newPage(viewport = { width: 1280, height: 800 }) {
+    requests,
+    // A new page, opened and ready; `prepare` (given the page) runs before it
+    // loads, and with `ready: false` the page is handed back as soon as it loaded.
+    async newPage(viewport = { width: 1280, height: 800 }, { prepare, ready = true } = {}) {
       const context = await browser.newContext({ viewport, acceptDownloads: true });
       const page = await context.newPage();
+      if (prepare) await prepare(page);
       await page.goto(url);
-      await page.locator('html[data-ready]').waitFor();
+      if (ready) await page.locator('html[data-ready]').waitFor();
       return page;
     },
     async done() {
@@ -33,6 +41,15 @@ export async function openBrowser() {
       server.close();
     },
   };
+}
+
+// The browser for a test file: opened before its tests and closed after
+// them, each within a time limit.
+export function sharedBrowser() {
+  const shared = {};
+  before(async () => { Object.assign(shared, await openBrowser()); }, kTimeout);
+  after(async () => { if (shared.done) await shared.done(); }, kTimeout);
+  return shared;
 }
 
 export const lastThree = (page) => page.getByRole('group', { name: '后三缩水条件栏' });
@@ -57,6 +74,61 @@ export async function paste(box, text) {
     data.setData('text/plain', pasted);
     element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
   }, text);
+}
+
+// Waits until the box shows a long text of `lines` lines.
+// (the locator finds the view once it stands in the box's place).
+export async function waitForLines(box, lines) {
+  await box.and(box.page().locator(`[aria-description="共 ${lines} 行"]`)).waitFor();
+}
+
+// Lets a test steer the page's engine worker (give it to newPage as
+// `prepare`): the worker holds the calls it is sent while held, and answers
+// a method made to fail with an error; the page lists, in `engineCalls`,
+// the method of every call it sent.
+export async function steerWorker(page) {
+  await page.addInitScript(() => {
+    window.engineCalls = [];
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function postMessage(message, ...rest) {
+      if (message && message.method) window.engineCalls.push(message.method);
+      return post.call(this, message, ...rest);
+    };
+  });
+  await page.route('**/engine_worker.js', async (route) => {
+    const response = await route.fetch();
+    const steering = `
+      const steering = { held: [], holding: false, failing: new Set(), handler: null };
+      Object.defineProperty(self, 'onmessage', { set(handler) { steering.handler = handler; } });
+      self.addEventListener('message', (event) => {
+        if (steering.failing.has(event.data.method)) {
+          self.postMessage({ id: event.data.id, error: 'RuntimeError: Aborted(test)' });
+        } else if (steering.holding) {
+          steering.held.push(event);
+        } else {
+          steering.handler(event);
+        }
+      });
+      const steeringChannel = new BroadcastChannel('numshrink-test');
+      steeringChannel.onmessage = ({ data }) => {
+        if ('hold' in data) steering.holding = data.hold;
+        if (data.fail) steering.failing.add(data.fail);
+        if (!steering.holding) for (const event of steering.held.splice(0)) steering.handler(event);
+        steeringChannel.postMessage('done');
+      };
+    `;
+    await route.fulfill({ response, body: steering + await response.text() });
+  });
+}
+
+// Tells the steered worker (steerWorker) what to do: {hold: true|false} or
+// {fail: method}; resolves once the worker has taken it.
+export async function tellWorker(page, order) {
+  await page.evaluate((message) => new Promise((resolve) => {
+    const channel = new BroadcastChannel('numshrink-test');
+    channel.onmessage = () => { channel.close(); resolve(); };
+    channel.postMessage(message);
+  }), order);
 }
 
 // A file holding `text` for numshrink-cli to read, in a folder of this run's.

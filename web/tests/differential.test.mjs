@@ -4,12 +4,10 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { kTimeout, openBrowser, runCli } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, sharedBrowser, runCli } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 // A small generator of its own, so the same seed gives the same schemes on
 // any Node.

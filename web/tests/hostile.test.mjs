@@ -4,12 +4,10 @@
 // what the browser lets in, and the run gives what numshrink-cli gives for
 // the text the box then holds, read back as a user would copy it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink, tempFile } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, runCli, shrink, tempFile } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 // A one-line box keeps a U+2028 as typed, where a scheme or the command line
 // refuses it, and a bold-group box takes only the first 32,767 characters of a
@@ -58,13 +56,11 @@ for (const [what, [text, boxes]] of Object.entries(kTexts)) {
       for (const name of names) {
         const box = panel(page).getByRole('textbox', { name });
         await pasteForReal(page, box, text);
-        // The paste lands (a list box's is checked by the engine first).
-        let held = '';
-        for (let tries = 0; held === ''; ++tries) {
-          assert.ok(tries < 100, `the paste never landed in ${name}`);
-          await page.waitForTimeout(50);
-          held = await heldText(page, box);
-        }
+        // The paste lands (a list box's is checked by the engine first); a
+        // long text's view, once there, holds it.
+        await page.waitForFunction((element) => (element.longText ?? element.value) !== '',
+          await box.elementHandle());
+        const held = await heldText(page, box);
         const { result, count } = await shrink(panel(page));
         assert.equal(`${result}\n${count}\n`,
           runCli(['run', '--panel', cli, '--set-file', `${name}=${tempFile('held', held)}`]), `${name} holding ${JSON.stringify(held)}`);

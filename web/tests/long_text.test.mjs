@@ -1,32 +1,20 @@
 // Bases of a million entries: pasted, shown, run and emptied without freezing
 // the page, with every result as numshrink-cli gives it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { lastThree, openBrowser, paste, runCli, shrink, tempFile } from './browser.mjs';
+import { test } from 'node:test';
+import { lastThree, paste, runCli, sharedBrowser, shrink, tempFile, waitForLines } from './browser.mjs';
 
 const kLongTimeout = { timeout: 180_000 };
 // A page that froze while laying out a long text would let no action through
 // in this time (Chromium needs over a minute for a million lines in a text area).
 const kResponsiveMs = 15_000;
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 // A million last-three entries, one a line, every number in turn, then 7xx
 // repeated: the intersection depends on every part of it.
 const kMillion = Array.from({ length: 1_000_000 }, (_, i) => String(i < 1000 ? i : 700 + (i % 100)).padStart(3, '0'));
 const kMillionText = kMillion.join('\n');
-
-// Waits until the box shows a long text of `lines` lines (a paste is checked
-// by the engine before it is made).
-async function waitForLines(box, lines) {
-  const wanted = `共 ${lines} 行`;
-  for (let tries = 0; (await box.getAttribute('aria-description')) !== wanted; ++tries) {
-    assert.ok(tries < 300, `the box never showed ${wanted}`);
-    await box.page().waitForTimeout(50);
-  }
-}
 
 async function newPage(viewport) {
   const page = await browser.newPage(viewport);
@@ -86,4 +74,13 @@ test('a long base on a phone scrolls inside its box, not the page', kLongTimeout
   const size = await named.boundingBox();
   assert.ok(size.height < 844, `the view is ${size.height} pixels tall`);
   assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
+});
+
+test('a long text\'s lines are counted as the engine counts them, U+2028 and U+2029 included', kLongTimeout, async () => {
+  const page = await newPage();
+  const named = lastThree(page).getByRole('textbox', { name: '保留直选大底' });
+  await paste(named, `${'123\u2028456\u2029'.repeat(10_000)}789\r\n012\r345`);
+  await waitForLines(named, 20_003);
+  const { count } = await shrink(lastThree(page));
+  assert.equal(count, runCli(['run', '--set-file', `保留直选大底=${tempFile('separated', '123\n456\n789\n012\n345')}`]).split('\n')[1]);
 });

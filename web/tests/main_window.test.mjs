@@ -1,12 +1,10 @@
 // The main window in the page: both panels run as numshrink-cli runs them,
 // on a wide screen and on a phone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 for (const [name, text, count] of [['定胆码', '1', '计271注'], ['胆组①', '123456=123', '计936注']]) {
   test(`${name} ${text} gives ${count} on a wide screen`, kTimeout, async () => {
@@ -68,16 +66,54 @@ test('a run overtaken by newer typing is not shown', kTimeout, async () => {
   const panel = lastThree(page);
   const run = await panel.getByRole('button', { name: '缩水', exact: true }).elementHandle();
   const box = await panel.getByRole('textbox', { name: '定胆码' }).elementHandle();
+  const count = panel.getByRole('textbox', { name: '后三注数' });
+  await count.evaluate((element) => {
+    window.countsShown = [];
+    element.addEventListener('written', () => window.countsShown.push(element.value));
+  });
   // The typing comes after the click and before the worker can answer.
   await page.evaluate(([button, digits]) => {
     button.click();
     digits.value = '9';
     digits.dispatchEvent(new Event('input', { bubbles: true }));
   }, [run, box]);
-  await page.waitForTimeout(1000);
-  assert.equal(await panel.getByRole('textbox', { name: '后三注数' }).inputValue(), '');
+  // The worker answers in turn: this run's answer comes after the first's.
   assert.equal((await shrink(panel)).count, '计271注');
+  assert.deepEqual(await page.evaluate(() => window.countsShown), ['计271注']);
 });
+
+// Two pastes, or a paste and typing, each made before the engine has
+// checked the paste before it, land in the order they were made.
+for (const { name, start, select = [start.length, start.length], edits, held } of [
+  { name: 'a long paste after a short one', start: '',
+    edits: [['paste', '111'], ['paste', `\n${'222\n'.repeat(20_000)}333`]], held: `111\n${'222\n'.repeat(20_000)}333` },
+  { name: 'two pastes', start: '', edits: [['paste', '123'], ['paste', ' 456']], held: '123 456' },
+  { name: 'typing over a selection a paste replaced', start: 'abcd', select: [2, 4],
+    edits: [['paste', '123'], ['type', 'x']], held: 'ab123x' },
+]) {
+  test(`${name}, made before the engine answers, land in order`, kTimeout, async () => {
+    const page = await browser.newPage();
+    const box = lastThree(page).getByRole('textbox', { name: '保留直选大底' });
+    await box.fill(start);
+    // The text area: a long text's view, once there, stands in its place.
+    const area = await box.elementHandle();
+    await area.evaluate((element, [range, edits]) => {
+      element.focus();
+      element.setSelectionRange(...range);
+      for (const [kind, text] of edits) {
+        if (kind === 'type') {
+          document.execCommand('insertText', false, text);
+          continue;
+        }
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      }
+    }, [select, edits]);
+    await page.waitForFunction(([element, wanted]) => (element.longText ?? element.value) === wanted,
+      [area, held.replace(/\r\n?/g, '\n')]);
+  });
+}
 
 test('a bold-group box takes a long paste up to its limit and says so', kTimeout, async () => {
   const page = await browser.newPage();

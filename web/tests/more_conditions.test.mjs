@@ -3,12 +3,10 @@
 // boxes, 清 and 全部清空, the header entry that tells what is filled, the
 // chips kept over a reload, and the pane on a phone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, runCli, shrink } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, runCli, shrink } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 const entry = (page) => page.getByRole('button', { name: /^更多条件/ });
 const paneOf = (page, name) => page.getByRole('dialog', { name: `${name}更多条件` });

@@ -1,12 +1,10 @@
 // The tool windows, 条件统计与容错 and 更多条件 as windows over the page on a
 // wide screen, moved by their title bars, and in the page's flow on a phone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, openBrowser } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, sharedBrowser } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 // Drags the window by its title from where it is by (dx, dy).
 async function drag(page, pane, title, dx, dy) {

@@ -5,12 +5,10 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, openBrowser, paste, runCli, shrink } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 async function openScheme(page, name, text) {
   const chooser = page.waitForEvent('filechooser');
@@ -173,8 +171,9 @@ test('a scheme with value sets opens with its chips on, runs as numshrink-cli ru
     [['10', '11', '12'], ['组六'], []]);
   const { result, count } = await shrink(panel);
   assert.equal(`${result}\n${count}\n`, runCli(['run', join(folder, 'more.json')]));
+  // Shown in its row, the text is kept as the row shows it.
   const { path, saved } = await saveScheme(page);
-  assert.deepEqual(saved.last_three, { 定胆码: '1', 和值: '12,10-11', 形态: '组六' });
+  assert.deepEqual(saved.last_three, { 定胆码: '1', 和值: '10 11 12', 形态: '组六' });
   assert.equal(runCli(['run', path, '--panel', 'three']), `${result}\n${count}\n`);
 });
 
@@ -188,7 +187,8 @@ test('hostile scheme texts are shown as text, nothing runs', kTimeout, async () 
     scheme({ name: '<b>x</b>', last_three: { '胆组①': hostile, 保留直选大底: closing } }));
   assert.equal(await lastThree(page).getByRole('textbox', { name: '胆组①' }).inputValue(), hostile);
   assert.equal(await lastThree(page).getByRole('textbox', { name: '保留直选大底' }).inputValue(), closing);
-  await page.waitForTimeout(300);
+  // A run's answer comes after anything the opened texts could have started.
+  await shrink(lastThree(page));
   assert.equal(await page.evaluate(() => window.ran), undefined);
   assert.equal(await page.locator('img[src="x"]').count(), 0);
   assert.equal(dialogs, 0);
@@ -204,4 +204,37 @@ test('a 16 MB paste is refused with the desktop\'s message', kTimeout, async () 
   assert.equal(await message.locator('p').textContent(),
     '粘贴的内容过长，没有粘贴。\n每个号码框最多容纳 8000000 个字符、2000000 行。');
   assert.equal(await box.inputValue(), '123');
+});
+
+// Drops on the page as a file manager or another page makes them: `files`
+// as {name, text}, or `text` alone. Answers whether the page took the drop
+// (the browser's own drop was cancelled).
+async function drop(target, { files = [], text }) {
+  return target.evaluate((element, [dropped, dragged]) => {
+    const data = new DataTransfer();
+    for (const { name, text } of dropped) data.items.add(new File([text], name));
+    if (dragged !== undefined) data.setData('text/plain', dragged);
+    const options = { dataTransfer: data, bubbles: true, cancelable: true };
+    element.dispatchEvent(new DragEvent('dragover', options));
+    return !element.dispatchEvent(new DragEvent('drop', options));
+  }, [files, text]);
+}
+
+test('a .json file dropped opens as a scheme, any other file is named, text is left to the box', kTimeout, async () => {
+  const page = await browser.newPage();
+  const box = lastThree(page).getByRole('textbox', { name: '定胆码' });
+  await box.fill('7');
+  assert.equal(await drop(box, { text: '123' }), false);
+  for (const files of [[{ name: 'photo.png', text: scheme({ last_three: { 定胆码: '1' } }) }],
+    [{ name: 'a.numshrink.json', text: '{}' }, { name: 'b.txt', text: '' }]]) {
+    assert.equal(await drop(box, { files }), true);
+    const message = page.getByRole('alertdialog', { name: '信息：' });
+    assert.equal(await message.locator('p').textContent(),
+      `“${files.map(({ name }) => name).join('”、“')}” 不是缩水方案 (*.json)，没有打开`);
+    await message.getByRole('button', { name: '确定' }).click();
+    assert.equal(await box.inputValue(), '7');
+  }
+  assert.equal(await drop(page.locator('body'), { files: [{ name: 'Daily.JSON', text: scheme({ last_three: { 定胆码: '1' } }) }] }), true);
+  await page.getByRole('status').filter({ hasText: '已打开方案 Daily.JSON' }).waitFor();
+  assert.equal(await box.inputValue(), '1');
 });

@@ -1,12 +1,10 @@
 // 条件统计与容错 in a pane: the counts, the tolerant run and 查号 as
 // numshrink-cli stats, tolerant and check give them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, lastThree, openBrowser, runCli } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, lastThree, lastTwo, runCli, sharedBrowser, steerWorker, tellWorker } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 const kSets = ['--set', '定百位=1', '--set', '定十位=2', '--set', '定个位=3'];
 
@@ -52,4 +50,66 @@ test('statistics, 容错 and 查号 follow the panel as numshrink-cli does', kTi
   // Typing in the panel updates the table.
   await panel.getByRole('textbox', { name: '定个位' }).fill('');
   await table.getByRole('row', { name: /定个位/ }).waitFor({ state: 'detached' });
+});
+
+test('a tolerant run of a panel left for the other is not shown', kTimeout, async () => {
+  const page = await browser.newPage();
+  await lastThree(page).getByRole('textbox', { name: '定百位' }).fill('1');
+  await page.getByRole('button', { name: '条件统计与容错' }).click();
+  const pane = page.getByRole('dialog', { name: '条件统计与容错' });
+  await pane.getByRole('checkbox', { name: '容错 定百位' }).check();
+  const run = await pane.getByRole('button', { name: '容错缩水' }).elementHandle();
+  await pane.getByRole('combobox').evaluate((chooser, button) => {
+    button.click();
+    chooser.value = 'last_two';
+    chooser.dispatchEvent(new Event('change'));
+  }, run);
+  // The chosen panel's statistics are asked after the run: once they show, its answer has come.
+  await pane.getByRole('table', { name: '错误数分布' }).getByRole('row', { name: /^0 100$/ }).waitFor();
+  assert.equal(await pane.getByRole('textbox', { name: '容错结果' }).inputValue(), '');
+  assert.equal(await pane.getByRole('status', { name: '容错注数' }).textContent(), '');
+});
+
+test('a tick of a condition emptied is dropped, as on the desktop', kTimeout, async () => {
+  const page = await browser.newPage();
+  const box = lastThree(page).getByRole('textbox', { name: '定百位' });
+  await box.fill('1');
+  await page.getByRole('button', { name: '条件统计与容错' }).click();
+  const pane = page.getByRole('dialog', { name: '条件统计与容错' });
+  await pane.getByRole('checkbox', { name: '容错 定百位' }).check();
+  await box.fill('');
+  await pane.getByRole('checkbox', { name: '容错 定百位' }).waitFor({ state: 'detached' });
+  await box.fill('2');
+  assert.equal(await pane.getByRole('checkbox', { name: '容错 定百位' }).isChecked(), false);
+});
+
+test('each pane follows its own panel, and a newer change drops the older work queued', kTimeout, async () => {
+  const page = await browser.newPage(undefined, { prepare: async (opened) => {
+    await steerWorker(opened);
+    await opened.clock.install();
+  } });
+  await page.getByRole('button', { name: '条件统计与容错' }).click();
+  await page.getByRole('button', { name: /^更多条件/ }).click();
+  const table = page.getByRole('dialog', { name: '条件统计与容错' }).getByRole('table', { name: '条件统计' });
+  await table.getByRole('row').first().waitFor();
+  await page.clock.runFor(1000);
+  const panesAsked = async () => (await page.evaluate(() => window.engineCalls))
+    .filter((method) => method === 'statistics' || method === 'whatIfCounts').length;
+  // Both panes show the last-three panel: typing in the other asks nothing.
+  const before = await panesAsked();
+  await lastTwo(page).getByRole('textbox', { name: '保留胆码' }).fill('1');
+  await page.clock.runFor(1000);
+  assert.equal(await panesAsked(), before);
+  // While the worker is busy, three changes in turn send one piece of work each pane.
+  await tellWorker(page, { hold: true });
+  for (const digits of ['1', '12', '123']) {
+    await lastThree(page).getByRole('textbox', { name: '定百位' }).fill(digits);
+    await page.clock.runFor(1000);
+  }
+  assert.ok(await panesAsked() <= before + 2, `${await panesAsked() - before} asked`);
+  await tellWorker(page, { hold: false });
+  // The panes show the last change: 定百位 123 keeps 300 numbers.
+  await page.getByRole('dialog', { name: '后三更多条件' }).getByRole('status').filter({ hasText: '计300注' }).waitFor();
+  await table.getByRole('row', { name: /^定百位 700 700 700\b/ }).waitFor();
+  assert.equal(await panesAsked(), before + 4);
 });

@@ -1,11 +1,9 @@
 // The three tool panes, each against numshrink-cli's command of the same tool.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { kTimeout, openBrowser, runCli, tempFile } from './browser.mjs';
+import { test } from 'node:test';
+import { kTimeout, sharedBrowser, runCli, tempFile } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await openBrowser(); });
-after(() => browser.done());
+const browser = sharedBrowser();
 
 const kIntersections = [
   { button: '后三交集工具', title: /后三交集工具/, prefix: '输入大底', flag: [],
@@ -53,4 +51,23 @@ test('后二后三交际工具: both buttons as numshrink-cli three-two and extr
   await page.waitForFunction((element) => element.value !== '', await result.elementHandle());
   assert.equal(await shown(), runCli(['extract', tempFile('base', base)]));
   assert.equal(await pane.getByRole('textbox', { name: '输入后三' }).inputValue(), '123 456 789 012 356');
+});
+
+test('提取后三后两位号码 leaves what was typed while it ran', kTimeout, async () => {
+  const page = await browser.newPage();
+  await page.getByRole('button', { name: '后二后三交际工具' }).click();
+  const pane = page.getByRole('dialog', { name: /后三后二交集工具/ });
+  const input = pane.getByRole('textbox', { name: '输入后三' });
+  await input.fill('123,456');
+  await pane.getByText('计：2注').first().waitFor();
+  const extract = await pane.getByRole('button', { name: '提取后三后两位号码' }).elementHandle();
+  await input.evaluate((box, button) => {
+    button.click();
+    box.value = '789';
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+  }, extract);
+  // The count of the typing is asked after the extraction: once it shows, the
+  // extraction's answer has come.
+  await pane.getByText('计：1注').first().waitFor();
+  assert.equal(await input.inputValue(), '789');
 });
