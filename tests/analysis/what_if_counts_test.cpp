@@ -109,7 +109,8 @@ TEST(WhatIfCountsTest, HistoryConditionsAreCountedAfterTheirHistory) {
   // 和值 6 with 百位 1, the only 百位 of omission 0 (none reaches 30+ in two
   // draws): 105 114 141 150 repeat one digit of 123, 123 and 132 three.
   EXPECT_EQ(RowOf(rows, "重号").counts, (std::vector<std::size_t>{0, 4, 0, 2}));
-  EXPECT_EQ(CountsOf(kLastThreePanel, {{"重号", "1"}}).size(), kLastThreePanel.value_sets.size());
+  EXPECT_EQ(CountsOf(kLastThreePanel, {{"和值", "1"}}).size(), kLastThreePanel.value_sets.size());
+  EXPECT_THROW((void)CountsOf(kLastThreePanel, {{"重号", "1"}}), HistoryNeeded);
 }
 
 }  // namespace
