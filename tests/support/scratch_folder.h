@@ -51,7 +51,8 @@ class ScratchFolder {
 
   // Writes `bytes` to the file `name` (UTF-8) in the folder; returns its path.
   std::string Write(std::string_view name, std::string_view bytes) const {
-    return WriteAt(path_ / std::filesystem::u8path(name), bytes);
+    const std::u8string utf8(reinterpret_cast<const char8_t*>(name.data()), name.size());
+    return WriteAt(path_ / std::filesystem::path(utf8), bytes);
   }
 
   // Writes `bytes` to the file at `file`; returns its path.
