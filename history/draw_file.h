@@ -23,9 +23,9 @@ struct Draw {
 };
 
 struct DrawFile {
-  int width = 3;             // W: 3 (3D, 排列三) or 5 (排列五, 时时彩)
-  std::vector<Draw> draws;   // ascending by 期号: oldest first
-  std::size_t skipped = 0;   // non-blank lines that are no draw of width W, repeats included
+  int width = 3;            // W: 3 (3D, 排列三) or 5 (排列五, 时时彩)
+  std::vector<Draw> draws;  // ascending by 期号: oldest first
+  std::size_t skipped = 0;  // non-blank lines that are no draw of width W, repeats included
   std::size_t first_skipped_line = 0;  // 0 when none was skipped
   std::string first_skipped_text;      // that line as UTF-8, without its line end
 };
@@ -42,6 +42,14 @@ class DrawFileError : public std::runtime_error {
 // messages only. Throws DrawFileError.
 [[nodiscard]] DrawFile ParseDraws(std::string_view bytes, std::string_view file_name,
                                   int width = 0);
+
+// The most bytes a draw file may take, those of a full list box: a longer one
+// is refused as soon as the bytes read pass it. Draw files are far smaller
+// (every draw since 2004 with a dozen columns is under a megabyte).
+[[nodiscard]] std::size_t DrawFileByteLimit();
+
+// Why a file past that limit is refused, after its name and the limit.
+inline constexpr std::string_view kDrawFileTooLong = "不像开奖数据文件";
 
 // Reads the file through the one bounded read, with a box's byte limit, and
 // parses it. Throws DrawFileError.

@@ -1,0 +1,39 @@
+#include "history/draw_summary.h"
+
+#include <array>
+#include <vector>
+
+#include "history/omissions.h"
+
+namespace shrink {
+
+std::string_view PlaceName(int width, int place) {
+  constexpr std::array<std::string_view, 5> kPlaces = {"万位", "千位", "百位", "十位", "个位"};
+  return kPlaces[static_cast<std::size_t>(5 - width + place)];
+}
+
+std::string DrawFileSummary(const DrawFile& file) {
+  const Draw& first = file.draws.front();
+  const Draw& last = file.draws.back();
+  std::string summary = "期数：" + std::to_string(file.draws.size()) + "\n";
+  summary += "位数：" + std::to_string(file.width) + "\n";
+  summary += "首期：" + first.issue + "\n";
+  summary += "末期：" + last.issue + "，开奖号 " + last.digits + "\n";
+  summary += "跳过：" + std::to_string(file.skipped) + " 行";
+  if (file.skipped > 0) {
+    summary += "，第一个是第 " + std::to_string(file.first_skipped_line) + " 行：" +
+               file.first_skipped_text;
+  }
+  summary += "\n当前遗漏";
+  for (int digit = 0; digit <= 9; ++digit) summary += "\t" + std::to_string(digit);
+  summary += "\n";
+  const std::vector<PlaceOmissions> omissions = Omissions(file.draws);
+  for (std::size_t place = 0; place < omissions.size(); ++place) {
+    summary += PlaceName(file.width, static_cast<int>(place));
+    for (const int since : omissions[place]) summary += "\t" + std::to_string(since);
+    summary += "\n";
+  }
+  return summary;
+}
+
+}  // namespace shrink

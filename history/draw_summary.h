@@ -1,0 +1,27 @@
+// What a draw file holds, in the words the draws command prints: how many
+// draws of how many digits, the first and the last, the lines passed over,
+// and each digit's current 遗漏 at each place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "history/draw_file.h"
+
+namespace shrink {
+
+// The name of each place of a `width`-digit draw, from the left: 百位 十位
+// 个位, or 万位 千位 百位 十位 个位.
+[[nodiscard]] std::string_view PlaceName(int width, int place);
+
+// The summary as lines:
+//   期数：2000
+//   位数：3
+//   首期：2011078
+//   末期：2016288，开奖号 702
+//   跳过：1 行，第一个是第 1 行：期号,日期,号码     (跳过：0 行 when none)
+//   当前遗漏<TAB>0<TAB>1 … 9, then a row per place (百位<TAB>3<TAB>0 …)
+// The file holds at least one draw.
+[[nodiscard]] std::string DrawFileSummary(const DrawFile& file);
+
+}  // namespace shrink
