@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/cli_error.h"
+#include "cli/draw_options.h"
+#include "cli/draws_command.h"
 #include "cli/input_files.h"
 #include "cli/panel_commands.h"
 #include "cli/panel_conditions.h"
@@ -63,6 +65,7 @@ struct Options {
   std::string base;        // three-two, extract
   std::string twos;        // three-two
   std::string save_to;     // save
+  DrawOptions draws;
 };
 
 // A list option takes one value each time it is given, so that it never
@@ -246,6 +249,21 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   commands.emplace_back(save, [&options](InputFiles& inputs) {
     return SaveCommand(options.save_to, options.conditions, options.min, options.max, inputs);
   });
+
+  CLI::App* draws = app.add_subcommand(
+      "draws",
+      "开奖数据：期数、位数、首期、末期及其开奖号、跳过的行（行数及第一个），及每个数字在"
+      "每一位的当前遗漏（距它上次在该位开出隔了几期，从未开出则为期数）");
+  draws
+      ->add_option("FILE", options.draws.file,
+                   "开奖数据文件（\"-\"：标准输入），UTF-8 或 GBK：每期一行，期号（4 到 12 位"
+                   "数字），可有日期（2024-06-02），然后是号码（816 或 8,1,6），其后各列不读；"
+                   "其他的行跳过")
+      ->required()
+      ->type_name("");
+  AddDigitsOption(draws, options.draws);
+  commands.emplace_back(
+      draws, [&options](InputFiles& inputs) { return DrawsCommand(options.draws, inputs); });
 
   // Each command's own help flag was made before it took the program's
   // option defaults: made again, it joins the other options.

@@ -44,6 +44,11 @@ const std::pair<const char*, const char*> kFixtures[] = {
     {"extract.txt", "123,456\r\n723"},
     {"empty.txt", ""},
     {"one_line_break.txt", "1\n"},
+    {"draws.csv",
+     "期号,日期,号码\r\n2004003,2004-01-03,126\r\n2004002,2004-01-02,456\r\n"
+     "2004001,2004-01-01,123\r\n"},
+    {"pailiewu.txt", "2004001 9 2 8 8 2\n2004002 0 0 5 0 1\n"},
+    {"two_numbers.txt", "2004001 123\n2004001 124\n"},
 };
 
 struct Case {
@@ -395,6 +400,78 @@ TEST_F(CommandLineTest, ToolCommands) {
   for (const Case& c : kCases) Check(c);
 }
 
+constexpr const char* kDrawsCsv =
+    "期数：3\n"
+    "位数：3\n"
+    "首期：2004001\n"
+    "末期：2004003，开奖号 126\n"
+    "跳过：1 行，第一个是第 1 行：期号,日期,号码\n"
+    "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+    "百位\t3\t0\t3\t3\t1\t3\t3\t3\t3\t3\n"
+    "十位\t3\t3\t0\t3\t3\t1\t3\t3\t3\t3\n"
+    "个位\t3\t3\t3\t2\t3\t3\t0\t3\t3\t3\n";
+
+TEST_F(CommandLineTest, Draws) {
+  const Case kCases[] = {
+      {"a file", {"draws", "@/draws.csv"}, "", 0, kDrawsCsv},
+      {"standard input",
+       {"draws", "-"},
+       "2004001 1 2 3\n",
+       0,
+       "期数：1\n位数：3\n首期：2004001\n末期：2004001，开奖号 123\n跳过：0 行\n"
+       "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+       "百位\t1\t0\t1\t1\t1\t1\t1\t1\t1\t1\n"
+       "十位\t1\t1\t0\t1\t1\t1\t1\t1\t1\t1\n"
+       "个位\t1\t1\t1\t0\t1\t1\t1\t1\t1\t1\n"},
+      {"排列五 read as five digits",
+       {"draws", "@/pailiewu.txt"},
+       "",
+       0,
+       "期数：2\n位数：5\n首期：2004001\n末期：2004002，开奖号 00501\n跳过：0 行\n"
+       "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+       "万位\t0\t2\t2\t2\t2\t2\t2\t2\t2\t1\n"
+       "千位\t0\t2\t1\t2\t2\t2\t2\t2\t2\t2\n"
+       "百位\t2\t2\t2\t2\t2\t0\t2\t2\t1\t2\n"
+       "十位\t0\t2\t2\t2\t2\t2\t2\t2\t1\t2\n"
+       "个位\t2\t0\t1\t2\t2\t2\t2\t2\t2\t2\n"},
+      {"排列五 read as three with --digits 3",
+       {"draws", "@/pailiewu.txt", "--digits", "3"},
+       "",
+       0,
+       "期数：2\n位数：3\n首期：2004001\n末期：2004002，开奖号 005\n跳过：0 行\n"
+       "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+       "百位\t0\t2\t2\t2\t2\t2\t2\t2\t2\t1\n"
+       "十位\t0\t2\t1\t2\t2\t2\t2\t2\t2\t2\n"
+       "个位\t2\t2\t2\t2\t2\t0\t2\t2\t1\t2\n"},
+      {"--digits 4",
+       {"draws", "@/draws.csv", "--digits", "4"},
+       "",
+       2,
+       "",
+       "--digits 只能是 3 或 5，不是 “4”"},
+      {"no file", {"draws"}, "", 2, "", "FILE"},
+      {"a missing file", {"draws", "@/missing.txt"}, "", 1, "", "missing.txt"},
+      {"no draw", {"draws", "@/a.txt"}, "", 1, "", "a.txt：没有开奖号码行"},
+      {"five digits where the file has three",
+       {"draws", "@/draws.csv", "--digits", "5"},
+       "",
+       1,
+       "",
+       "没有 5 位号码的开奖号码行"},
+      {"one 期号, two numbers",
+       {"draws", "@/two_numbers.txt"},
+       "",
+       1,
+       "",
+       "期号 2004001 有两个号码：第 1 行是 123，第 2 行是 124"},
+  };
+  for (const Case& c : kCases) Check(c);
+  const Ran zero = RunCli({"draws", "/dev/zero"});
+  EXPECT_EQ(zero.status, 1);
+  EXPECT_NE(zero.err.find("/dev/zero：超过 24000000 字节，不像开奖数据文件"), std::string::npos)
+      << zero.err;
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitTwo) {
   const Case kCases[] = {
       {"no command", {}, "", 2, "", "请给出一个命令"},
@@ -555,8 +632,8 @@ std::vector<std::string> ListedCommands(const std::string& help) {
 }
 
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
-  const std::vector<std::string> kCommands = {"run",       "tolerant",  "stats",   "check",
-                                              "intersect", "three-two", "extract", "save"};
+  const std::vector<std::string> kCommands = {
+      "run", "tolerant", "stats", "check", "intersect", "three-two", "extract", "save", "draws"};
   for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
