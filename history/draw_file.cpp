@@ -7,11 +7,11 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "filters/box_limits.h"
 #include "history/gbk_text.h"
 #include "numbers/read_at_most.h"
+#include "numbers/utf8.h"
 
 namespace shrink {
 namespace {
@@ -80,21 +80,38 @@ bool IsDate(std::string_view field) {
   return at + 1 < field.size() && IsDigit(field[at + 1]);
 }
 
+// A number read from a line, when `read`: its digits, as many as the width
+// it was read with.
+struct Number {
+  std::array<char, 5> digits{};
+  bool read = false;
+};
+
 // The number of `width` digits starting at field `start`: one field of
 // exactly that many digits, or that many fields of one digit each.
-std::optional<std::string> NumberAt(const Fields& fields, std::size_t start, int width) {
-  const auto digits = static_cast<std::size_t>(width);
-  if (start >= fields.count) return std::nullopt;
-  if (fields.field[start].size() == digits && AllDigits(fields.field[start])) {
-    return std::string(fields.field[start]);
+Number NumberAt(const Fields& fields, std::size_t start, int width) {
+  const auto size = static_cast<std::size_t>(width);
+  Number number;
+  if (start >= fields.count) return number;
+  if (fields.field[start].size() == size && AllDigits(fields.field[start])) {
+    std::copy(fields.field[start].begin(), fields.field[start].end(), number.digits.begin());
+    number.read = true;
+    return number;
   }
-  if (start + digits > fields.count) return std::nullopt;
-  std::string number;
-  for (std::size_t i = start; i < start + digits; ++i) {
-    if (fields.field[i].size() != 1 || !IsDigit(fields.field[i].front())) return std::nullopt;
-    number += fields.field[i];
+  if (start + size > fields.count) return number;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::string_view field = fields.field[start + i];
+    if (field.size() != 1 || !IsDigit(field.front())) return number;
+    number.digits[i] = field.front();
   }
+  number.read = true;
   return number;
+}
+
+std::uint64_t IssueValue(std::string_view issue) {
+  std::uint64_t value = 0;
+  for (const char c : issue) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  return value;
 }
 
 // A non-blank line and what it reads as, with either width.
@@ -102,15 +119,19 @@ struct ReadLine {
   std::size_t line;
   std::string_view text;
   std::string_view issue;  // empty when the line does not start with a 期号
-  std::optional<std::string> three;
-  std::optional<std::string> five;
+  std::uint64_t issue_value = 0;
+  Number three;
+  Number five;
+
+  [[nodiscard]] const Number& With(int width) const { return width == 5 ? five : three; }
 };
 
 ReadLine Read(std::size_t line, std::string_view text) {
-  ReadLine read{line, text, {}, std::nullopt, std::nullopt};
+  ReadLine read{line, text, {}, 0, {}, {}};
   const Fields fields = SplitFields(text);
   if (!IsIssue(fields.field[0])) return read;
   read.issue = fields.field[0];
+  read.issue_value = IssueValue(read.issue);
   const std::size_t number = fields.count > 1 && IsDate(fields.field[1]) ? 2 : 1;
   read.three = NumberAt(fields, number, 3);
   read.five = NumberAt(fields, number, 5);
@@ -120,6 +141,11 @@ ReadLine Read(std::size_t line, std::string_view text) {
 // Every non-blank line of `text`, whose lines end in LF, CRLF or CR.
 std::vector<ReadLine> ReadLines(std::string_view text) {
   std::vector<ReadLine> lines;
+  // As many as the line ends, counted once for CRLF, so the lines are not
+  // moved as they come.
+  const auto line_feeds = std::count(text.begin(), text.end(), '\n');
+  lines.reserve(static_cast<std::size_t>(
+      1 + (line_feeds > 0 ? line_feeds : std::count(text.begin(), text.end(), '\r'))));
   std::size_t number = 0;
   while (!text.empty()) {
     ++number;
@@ -130,12 +156,6 @@ std::vector<ReadLine> ReadLines(std::string_view text) {
     text.remove_prefix(text.substr(end, 2) == "\r\n" ? end + 2 : end + 1);
   }
   return lines;
-}
-
-std::uint64_t IssueValue(std::string_view issue) {
-  std::uint64_t value = 0;
-  for (const char c : issue) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  return value;
 }
 
 std::string NoDrawMessage(const std::string& name, int width) {
@@ -166,7 +186,13 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  const std::string text = TextAsUtf8(bytes);
+  // Most files are UTF-8, read where they lie; only GBK is decoded.
+  std::string decoded;
+  std::string_view text = bytes;
+  if (FirstInvalidUtf8(bytes) != std::string_view::npos) {
+    decoded = GbkToUtf8(bytes);
+    text = decoded;
+  }
   const std::vector<ReadLine> lines = ReadLines(text);
 
   DrawFile file;
@@ -175,46 +201,45 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
     bool any = false;
     bool all_five = true;
     for (const ReadLine& line : lines) {
-      if (!line.three && !line.five) continue;
+      if (!line.three.read && !line.five.read) continue;
       any = true;
-      all_five = all_five && line.five.has_value();
+      all_five = all_five && line.five.read;
     }
     file.width = any && all_five ? 5 : 3;
   }
 
+  std::vector<const ReadLine*> taken;
+  taken.reserve(lines.size());
   for (const ReadLine& line : lines) {
-    const std::optional<std::string>& number = file.width == 5 ? line.five : line.three;
-    if (!number) {
+    if (line.With(file.width).read) {
+      taken.push_back(&line);
+    } else {
       Skip(file, line.line, line.text);
-      continue;
     }
-    file.draws.push_back(Draw{std::string(line.issue), IssueValue(line.issue), *number, line.line});
   }
-  if (file.draws.empty()) throw DrawFileError(NoDrawMessage(name, width));
+  if (taken.empty()) throw DrawFileError(NoDrawMessage(name, width));
 
   // Stable, so that of one 期号's lines the first in the file comes first.
-  std::stable_sort(file.draws.begin(), file.draws.end(),
-                   [](const Draw& a, const Draw& b) { return a.issue_value < b.issue_value; });
-  std::vector<Draw> draws;
-  draws.reserve(file.draws.size());
-  for (Draw& draw : file.draws) {
-    if (draws.empty() || draws.back().issue_value != draw.issue_value) {
-      draws.push_back(std::move(draw));
+  std::stable_sort(taken.begin(), taken.end(), [](const ReadLine* a, const ReadLine* b) {
+    return a->issue_value < b->issue_value;
+  });
+  file.draws.reserve(taken.size());
+  for (const ReadLine* line : taken) {
+    const std::string_view digits(line->With(file.width).digits.data(),
+                                  static_cast<std::size_t>(file.width));
+    if (file.draws.empty() || file.draws.back().issue_value != line->issue_value) {
+      file.draws.push_back(
+          Draw{std::string(line->issue), line->issue_value, std::string(digits), line->line});
       continue;
     }
-    const Draw& first = draws.back();
-    if (first.digits != draw.digits) {
+    const Draw& first = file.draws.back();
+    if (first.digits != digits) {
       throw DrawFileError(name + "：期号 " + first.issue + " 有两个号码：第 " +
                           std::to_string(first.line) + " 行是 " + first.digits + "，第 " +
-                          std::to_string(draw.line) + " 行是 " + draw.digits);
+                          std::to_string(line->line) + " 行是 " + std::string(digits));
     }
-    // The lines are in the file's order: the repeat's text is found by its number.
-    const auto repeat = std::lower_bound(
-        lines.begin(), lines.end(), draw.line,
-        [](const ReadLine& line, std::size_t number) { return line.line < number; });
-    Skip(file, draw.line, repeat->text);
+    Skip(file, line->line, line->text);
   }
-  file.draws = std::move(draws);
   return file;
 }
 

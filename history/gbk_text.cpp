@@ -35,8 +35,11 @@ std::string GbkToUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte < 0x80) {
-      text += static_cast<char>(byte);
-      ++i;
+      // ASCII comes in runs (the digits and commas of a draw line), copied whole.
+      std::size_t end = i + 1;
+      while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+      text.append(bytes.substr(i, end - i));
+      i = end;
       continue;
     }
     const char16_t character = TwoByteCharacter(byte, bytes.substr(i + 1));
