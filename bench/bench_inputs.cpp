@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -58,6 +59,37 @@ const std::string& BigTypedBase(int width, int listed) {
   auto [it, added] = bases.try_emplace({width, listed});
   if (added) it->second = MakeTypedBase(width, kBigBaseEntries, listed, 2024u + width + listed);
   return it->second;
+}
+
+std::string MakeDrawFile(std::size_t draws, unsigned seed) {
+  // The words in GBK: 期号,日期,百位,十位,个位; 日; 偶 奇; 命中; 组六.
+  constexpr std::string_view kHeader =
+      "\xC6\xDA\xBA\xC5,\xC8\xD5\xC6\xDA,\xB0\xD9\xCE\xBB,\xCA\xAE\xCE\xBB,"
+      "\xB8\xF6\xCE\xBB\r\n";
+  constexpr std::string_view kDay = "(\xC8\xD5)";
+  constexpr std::string_view kEvenOdd[] = {"\xC5\xBC", "\xC6\xE6"};
+  constexpr std::string_view kTail = ",,,52426,2,TRUE,\xC3\xFC\xD6\xD0,\xD7\xE9\xC1\xF9\r\n";
+  std::mt19937 random(seed);
+  std::string file(kHeader);
+  for (std::size_t i = draws; i-- > 0;) {
+    const std::size_t issue = 2004001 + (i / 360) * 1000 + i % 360;
+    const std::size_t digits[] = {Draw(random, 10), Draw(random, 10), Draw(random, 10)};
+    const std::size_t year = issue / 1000;
+    file += std::to_string(issue) + "," + std::to_string(year) + "-" + std::to_string(1 + i % 12) +
+            "-" + std::to_string(1 + i % 28) + std::string(kDay);
+    std::size_t sum = 0;
+    for (const std::size_t digit : digits) {
+      file += "," + std::to_string(digit);
+      sum += digit;
+    }
+    const std::size_t span = *std::max_element(std::begin(digits), std::end(digits)) -
+                             *std::min_element(std::begin(digits), std::end(digits));
+    file += "," + std::to_string(digits[0]) + std::to_string(digits[1]) +
+            std::to_string(digits[2]) + "," + std::to_string(span) + "," + std::to_string(sum);
+    for (const std::size_t digit : digits) file += "," + std::string(kEvenOdd[digit % 2]);
+    file += kTail;
+  }
+  return file;
 }
 
 std::string MapBoxes::Text(int box) const {

@@ -25,6 +25,11 @@ inline constexpr std::size_t kBigBaseEntries = 1'000'000;
 // MakeTypedBase(width, kBigBaseEntries, listed, ...), built on first use.
 [[nodiscard]] const std::string& BigTypedBase(int width, int listed);
 
+// A draw file of `draws` 排列三 draws as the heaviest real files keep them:
+// GBK, CRLF, a header, newest first, each draw with its date and a dozen
+// columns after the number ("2024144,2024-06-02(日),8,1,6,816,7,15,偶,…").
+[[nodiscard]] std::string MakeDrawFile(std::size_t draws, unsigned seed);
+
 // Boxes held in a map; a box never written reads as the empty text.
 class MapBoxes final : public Boxes {
  public:
