@@ -1,30 +1,15 @@
 #include "cli/backtest_command.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "analysis/backtest.h"
+#include "analysis/backtest_figures.h"
 #include "cli/cli_error.h"
 #include "cli/tolerance_options.h"
 
 namespace shrink::cli {
 namespace {
-
-// `value` with `decimals` digits after the point.
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Percent(double fraction) { return Fixed(fraction * 100, 1) + "%"; }
-
-// Money in 元: whole amounts without decimals.
-std::string Yuan(double amount) {
-  return Fixed(amount, amount == static_cast<double>(static_cast<long long>(amount)) ? 0 : 2) +
-         " 元";
-}
 
 std::string JsonReport(const Panel& panel, const BacktestReport& report) {
   nlohmann::ordered_json json;
@@ -60,23 +45,10 @@ std::string TextReport(const BacktestReport& report) {
     out += draw.issue + "\t" + draw.number + "\t" + std::to_string(draw.count) + "\t" +
            (draw.hit ? "中" : "错") + "\n";
   }
-  const std::size_t tested = report.draws.size();
-  out += "\n验证期数：" + std::to_string(tested) + " 期\n";
-  out += "命中：" + std::to_string(report.hits) + " / " + std::to_string(tested) + " 期\n";
-  out += "命中率：" + Percent(report.hit_rate) + "（95% 区间 " + Percent(report.hit_rate_low) +
-         " 至 " + Percent(report.hit_rate_high) + "）\n";
-  out += "随机期望：" + Fixed(report.expected_hits, 1) + " 期（平均每期 " +
-         Fixed(report.mean_count, 1) + " 注）；" + ChanceVerdict(report) + "\n";
-  out += "总注数：" + std::to_string(report.total_count) + " 注\n";
-  out += "成本：" + Yuan(report.cost) + "（每注 " + Yuan(kPricePerNumber) + "）\n";
-  out += "奖金：每中一期 " + Yuan(report.prize) + "\n";
-  out += "返奖：" + Yuan(report.winnings) + "\n";
-  out +=
-      "返奖率：" + (report.return_ratio ? Percent(*report.return_ratio) : "—（没有投注）") + "\n";
-  out += "最长连错：" + std::to_string(report.longest_miss_streak) +
-         " 期（同样注数的随机号码连错这么多期或更多的概率 " +
-         Percent(report.p_longest_miss_streak) + "）\n";
-  out += "当前连错：" + std::to_string(report.current_miss_streak) + " 期\n";
+  out += "\n验证期数：" + std::to_string(report.draws.size()) + " 期\n";
+  for (const BacktestFigure& figure : BacktestFigures(report)) {
+    out += std::string(figure.name) + "：" + figure.value + "\n";
+  }
   return out;
 }
 

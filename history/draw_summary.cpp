@@ -1,9 +1,11 @@
 #include "history/draw_summary.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "history/omissions.h"
+#include "numbers/number_list.h"
 
 namespace shrink {
 
@@ -34,6 +36,34 @@ std::string DrawFileSummary(const DrawFile& file) {
     summary += "\n";
   }
   return summary;
+}
+
+namespace {
+
+// 2000 as "2,000": counts of draws read as users write them.
+std::string WithThousands(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[at]);
+  }
+  return grouped;
+}
+
+}  // namespace
+
+std::string DrawFileLine(const DrawFile& file) {
+  const Draw& last = file.draws.back();
+  std::string line = WithThousands(file.draws.size()) + " 期 · " + file.draws.front().issue +
+                     " 至 " + last.issue + " · 上期 " + last.issue + " " + last.digits;
+  if (file.skipped > 0) line += " · 跳过 " + WithThousands(file.skipped) + " 行";
+  return line;
+}
+
+std::string LastDrawHeading(const DrawHistory& history) {
+  return "上期 " + history.last_issue + " 期 " +
+         PadZeros(std::to_string(history.last_member), history.member_width);
 }
 
 }  // namespace shrink

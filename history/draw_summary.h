@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "history/draw_file.h"
+#include "history/draw_history.h"
 
 namespace shrink {
 
@@ -23,5 +24,14 @@ namespace shrink {
 //   当前遗漏<TAB>0<TAB>1 … 9, then a row per place (百位<TAB>3<TAB>0 …)
 // The file holds at least one draw.
 [[nodiscard]] std::string DrawFileSummary(const DrawFile& file);
+
+// The summary on one line, where draws are used:
+// "2,000 期 · 2011078 至 2016288 · 上期 2016288 010 · 跳过 1 行" (no 跳过 when
+// nothing was skipped). The file holds at least one draw.
+[[nodiscard]] std::string DrawFileLine(const DrawFile& file);
+
+// What the history conditions read, as their group's heading:
+// "上期 2016288 期 010" (the draw as the panel's member).
+[[nodiscard]] std::string LastDrawHeading(const DrawHistory& history);
 
 }  // namespace shrink

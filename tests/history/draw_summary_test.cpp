@@ -36,5 +36,16 @@ TEST(DrawSummaryTest, NamesFivePlacesAndNoSkippedLine) {
             "个位\t2\t0\t1\t2\t2\t2\t2\t2\t2\t2\n");
 }
 
+TEST(DrawSummaryTest, OneLineWhereDrawsAreUsed) {
+  std::string lines = "期号,号码\n";
+  for (int issue = 1001; issue <= 3000; ++issue) lines += std::to_string(issue) + ",7,0,2\n";
+  const DrawFile file = ParseDraws(lines + "3001,0,1,0\n", "c.txt");
+  EXPECT_EQ(DrawFileLine(file), "2,001 期 · 1001 至 3001 · 上期 3001 010 · 跳过 1 行");
+  const DrawFile five = ParseDraws("20160604102 0 0 5 0 1\n", "b.txt");
+  EXPECT_EQ(DrawFileLine(five), "1 期 · 20160604102 至 20160604102 · 上期 20160604102 00501");
+  EXPECT_EQ(LastDrawHeading(HistoryOf(five.draws, 2)), "上期 20160604102 期 01");
+  EXPECT_EQ(LastDrawHeading(HistoryOf(file.draws, 3)), "上期 3001 期 010");
+}
+
 }  // namespace
 }  // namespace shrink
