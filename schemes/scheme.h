@@ -47,6 +47,12 @@ class SchemeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether `bytes` are meant as a scheme rather than as draws (开奖数据): a
+// scheme is a JSON object, and no line of a draw file starts with "{". Told
+// by content, so a file dropped or given on the command line opens as what
+// it is whatever its name.
+[[nodiscard]] bool LooksLikeScheme(std::string_view bytes);
+
 // Reads a scheme from the bytes of `file_name` (used in messages only).
 // Throws SchemeError for anything it does not take as it stands.
 [[nodiscard]] Scheme ParseScheme(std::string_view bytes, std::string_view file_name);

@@ -261,6 +261,13 @@ Scheme ReadScheme(const Json& top) {
 
 }  // namespace
 
+bool LooksLikeScheme(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && bytes[first] == '{';
+}
+
 Scheme ParseScheme(std::string_view bytes, std::string_view file_name) {
   try {
     return ReadScheme(ParseJson(bytes));

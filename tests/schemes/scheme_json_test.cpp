@@ -37,6 +37,16 @@ void ExpectRefusals(const std::vector<Refused>& cases) {
   }
 }
 
+TEST(LooksLikeSchemeTest, ToldFromDrawsByContent) {
+  EXPECT_TRUE(LooksLikeScheme("{\"format\": \"numshrink-scheme\"}"));
+  EXPECT_TRUE(LooksLikeScheme("\xEF\xBB\xBF\r\n  {"));
+  EXPECT_TRUE(LooksLikeScheme("{ not even JSON"));  // refused by ParseScheme, as a scheme
+  EXPECT_FALSE(LooksLikeScheme("期号,日期,号码\n2002001,2002-01-01,073\n"));
+  EXPECT_FALSE(LooksLikeScheme("2011078 2011-03-26 2 4 6\r\n"));
+  EXPECT_FALSE(LooksLikeScheme(""));
+  EXPECT_FALSE(LooksLikeScheme("\xC6\xDA\xBA\xC5,{"));  // GBK 期号 first
+}
+
 TEST(ParseSchemeTest, RefusesWhatIsNotAScheme) {
   ExpectRefusals({
       {"empty", "", "文件是空的"},
