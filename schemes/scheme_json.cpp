@@ -21,7 +21,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "numshrink-scheme";
-constexpr int kVersion = 1;
+// Version 2 came with the value sets (更多条件): a numshrink from before them
+// then says a file that holds one is too new, rather than that its key is
+// unknown. A file without value sets is still written as version 1, which
+// every numshrink reads. Both are read, whatever they hold.
+constexpr int kFormVersion = 1;
+constexpr int kValueSetVersion = 2;
+constexpr int kNewestVersion = kValueSetVersion;
 
 constexpr std::string_view kTopLevelKeys[] = {"format",     "version",  "name",
                                               "last_three", "last_two", "tolerance"};
@@ -158,7 +164,7 @@ void CheckFormatAndVersion(const Json& top) {
   if (!version->is_number_unsigned() || version->get<std::uint64_t>() == 0) {
     throw Refusal{Quoted("version") + " 应为正整数"};
   }
-  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kVersion)) {
+  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kNewestVersion)) {
     throw Refusal{"由更新版本的 numshrink 保存（" + Quoted("version") + " 为 " +
                   std::to_string(version->get<std::uint64_t>()) + "），请更新 numshrink 后再打开"};
   }
@@ -279,7 +285,7 @@ std::string FormatScheme(const Scheme& scheme) {
 std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
   Json top = Json::object();
   top["format"] = kFormat;
-  top["version"] = kVersion;
+  top["version"] = kFormVersion;
   if (!scheme.name.empty()) top["name"] = scheme.name;
   Json tolerance = Json::object();
   for (const Panel* panel : kPanels) {
@@ -291,6 +297,7 @@ std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
       // Every line break of a list is written as "\r\n", as the box reads it.
       if (text != held->second.texts.end() && !text->second.empty()) {
         texts[std::string(step.key)] = AsBoxReads(step.kind, text->second);
+        if (step.kind == BoxKind::kValueSet) top["version"] = kValueSetVersion;
       }
     }
     top[std::string(panel->name)] = std::move(texts);

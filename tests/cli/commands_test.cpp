@@ -283,7 +283,7 @@ TEST_F(CommandLineTest, ValueSets) {
        {"save", "-", "--set", "保留十位=1", "--set", "和值=3"},
        "",
        0,
-       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_two\": {\n    "
+       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 2,\n  \"last_two\": {\n    "
        "\"保留十位\": \"1\",\n    \"和值\": \"3\"\n  }\n}\n"},
   };
   for (const Case& c : kCases) Check(c);

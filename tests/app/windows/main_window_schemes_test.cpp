@@ -211,7 +211,7 @@ class MainWindowSchemesTest : public QObject {
     QTest::newRow("not UTF-8") << SchemeJson("\"last_three\": {\"定胆码\": \"\xff\"}");
     QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
     QTest::newRow("a newer version")
-        << QByteArray(R"({"format": "numshrink-scheme", "version": 2})");
+        << QByteArray(R"({"format": "numshrink-scheme", "version": 3})");
     QTest::newRow("a misspelt key") << SchemeJson(R"("last_three": {"定胆吗": "1"})");
     QTest::newRow("a key of the other panel") << SchemeJson(R"("last_two": {"定胆码": "1"})");
     QTest::newRow("a number for a text") << SchemeJson(R"("last_two": {"保留胆码": 5})");
