@@ -232,7 +232,7 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
     }
   }
   for (OptionText& text : texts) {
-    if (text.text.empty()) {
+    if (!IsFilled(FindStep(*text.panel, text.key)->kind, text.text)) {
       conditions.texts.erase(std::string(text.key));
     } else {
       conditions.texts.insert_or_assign(std::string(text.key), std::move(text.text));

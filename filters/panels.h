@@ -39,7 +39,7 @@ inline const std::array<const Panel*, 2> kPanels{&kLastThreePanel, &kLastTwoPane
 // A panel's condition texts by key; an absent key is an empty box.
 using ConditionTexts = std::map<std::string, std::string, std::less<>>;
 
-// One condition box that takes part in a run: its text is not the empty text.
+// One condition box that takes part in a run: its text IsFilled.
 struct FilledCondition {
   std::string_view key;
   std::string text;
@@ -64,7 +64,7 @@ void ClearPanel(const Panel& panel, Boxes& boxes);
 // The panel's filled conditions in run order.
 [[nodiscard]] std::vector<FilledCondition> FilledConditions(const Panel& panel,
                                                             const ConditionTexts& texts);
-// The panel's condition boxes as they read now, the empty ones left out.
+// The panel's condition boxes as they read now, those not filled left out.
 [[nodiscard]] ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes);
 
 }  // namespace shrink

@@ -2,18 +2,21 @@
 
 #include <utility>
 
+#include "filters/value_sets/value_set_family.h"
 #include "numbers/count_label.h"
 
 namespace shrink {
+
+bool IsFilled(BoxKind kind, std::string_view text) {
+  return kind == BoxKind::kValueSet ? !ListsNoPiece(text) : !text.empty();
+}
 
 void RunPipeline(Boxes& boxes, std::string full_set, std::span<const PipelineStep> steps,
                  RunOutput output) {
   std::string list = std::move(full_set);
   for (const PipelineStep& step : steps) {
-    // Only the empty text skips a step: a box of one space or one line break
-    // takes part, as the user left it.
     const std::string condition = boxes.Text(step.box);
-    if (!condition.empty()) list = step.apply(list, condition);
+    if (IsFilled(step.kind, condition)) list = step.apply(list, condition);
   }
   boxes.SetText(output.result_box, list);
   // The count is of what the result box shows, read back.

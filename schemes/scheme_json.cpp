@@ -185,8 +185,9 @@ PanelScheme ReadPanelObject(const Panel& panel, const Json& object) {
     if (std::string problem = schemes::ConditionProblem(panel, key, text); !problem.empty()) {
       throw Refusal{std::move(problem)};
     }
-    // An empty text is an empty box, as an absent key is.
-    if (!text.empty()) panel_scheme.texts.emplace(key, std::move(text));
+    // An empty text is an empty box, as an absent key is; so is a value set
+    // that lists no value.
+    if (IsFilled(step->kind, text)) panel_scheme.texts.emplace(key, std::move(text));
   }
   return panel_scheme;
 }
@@ -295,7 +296,7 @@ std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
     for (const PipelineStep& step : panel->steps) {
       const auto text = held->second.texts.find(step.key);
       // Every line break of a list is written as "\r\n", as the box reads it.
-      if (text != held->second.texts.end() && !text->second.empty()) {
+      if (text != held->second.texts.end() && IsFilled(step.kind, text->second)) {
         texts[std::string(step.key)] = AsBoxReads(step.kind, text->second);
         if (step.kind == BoxKind::kValueSet) top["version"] = kValueSetVersion;
       }

@@ -34,6 +34,12 @@ const std::pair<const char*, const char*> kFixtures[] = {
     {"both.json",
      R"({"format": "numshrink-scheme", "version": 1,
          "last_three": {"定百位": "1"}, "last_two": {"保留十位": "1", "保留个位": "23"}})"},
+    {"two_sum.json",
+     R"({"format": "numshrink-scheme", "version": 2,
+         "last_two": {"保留十位": "1", "和值": "3"}})"},
+    {"blank_sum.json",
+     R"({"format": "numshrink-scheme", "version": 2,
+         "last_two": {"保留十位": "9", "和值": " , "}})"},
     {"typo.json", R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆马": "1"}})"},
     {"a.txt", "001 002 003"},
     {"b.txt", "003\n002\r\n999"},
@@ -285,6 +291,62 @@ TEST_F(CommandLineTest, ValueSets) {
        0,
        "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 2,\n  \"last_two\": {\n    "
        "\"保留十位\": \"1\",\n    \"和值\": \"3\"\n  }\n}\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+// A value set whose text lists no value, only separators, is an empty
+// condition: it keeps every number, is no row of the statistics, cannot be
+// ticked, is not saved, and empties the scheme's box as "" does.
+TEST_F(CommandLineTest, AValueSetListingNoValueIsEmpty) {
+  const Case kCases[] = {
+      {"run: a comma",
+       {"run", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a line break from a file",
+       {"run", "--panel", "two", "--set-file", "形态=-", "--set", "保留十位=9"},
+       "\r\n",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a scheme's value set of separators",
+       {"run", "@/blank_sum.json"},
+       "",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: spaces empty the scheme's value set",
+       {"run", "@/two_sum.json", "--set", "和值=  "},
+       "",
+       0,
+       "10 11 12 13 14 15 16 17 18 19\n计10注\n"},
+      {"stats: no row",
+       {"stats", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "保留十位\t90\t90\t90\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t10\n"
+       "1\t90\n"},
+      {"check: never failed",
+       {"check", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9", "95"},
+       "",
+       0,
+       "95\t0\t\n"},
+      {"tolerant: cannot be ticked",
+       {"tolerant", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9", "--tick", "和值"},
+       "",
+       1,
+       "",
+       "勾选的 “和值” 不是已填写的条件"},
+      {"save: not written, and the file is version 1",
+       {"save", "-", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_two\": {\n    "
+       "\"保留十位\": \"9\"\n  }\n}\n"},
   };
   for (const Case& c : kCases) Check(c);
 }

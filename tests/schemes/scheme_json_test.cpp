@@ -279,6 +279,8 @@ TEST(ParseSchemeTest, TakesSchemes) {
       {"nothing but the format", kHead + "}", Scheme{}},
       {"an empty panel and an empty value", kHead + R"(, "last_two": {"保留胆码": ""}})",
        empty_panel},
+      {"value sets listing no value are empty",
+       kHead + R"(, "last_two": {"和值": ",", "形态": " ", "012路定位": "\r\n"}})", empty_panel},
       {"separators, NUL and nothing ticked",
        kHead + R"(, "last_three": {"通杀码": " ", "定胆码": "1\u0000", "删除直选大底": "\r\n"},)"
                R"( "tolerance": {"last_three": {"conditions": [], "min": 0, "max": 0}}})",
@@ -311,14 +313,15 @@ TEST(FormatSchemeTest, RoundTrips) {
   both_full.panels["last_two"].texts = {{"删除组选单式", "16\t61"}, {"保留十位", "0-1"}};
   both_full.panels["last_two"].tolerance = ToleranceSettings{{"保留十位"}, 0, 1};
   Scheme with_empty_texts;
-  with_empty_texts.panels["last_three"].texts = {{"定胆码", ""}};
+  with_empty_texts.panels["last_three"].texts = {{"定胆码", ""}, {"和值", " , "}};
 
   for (const Scheme& scheme : {ExampleScheme(), both_full, Scheme{}}) {
     const std::string text = FormatScheme(scheme);
     EXPECT_EQ(ParseScheme(text, "t.json"), scheme) << text;
     EXPECT_EQ(FormatScheme(ParseScheme(text, "t.json")), text);
   }
-  // An empty box is no key of the file.
+  // An empty box is no key of the file, nor a value set that lists no
+  // value, and the file is one an older numshrink reads.
   EXPECT_EQ(FormatScheme(with_empty_texts),
             "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_three\": {}\n}\n");
 }
