@@ -108,7 +108,12 @@ std::vector<OptionText> ReadSetOptions(const SetOptions& split, const Panel* nam
     const PipelineStep& step = *FindStep(panel, set.key);
     std::string text = AsBoxReads(step.kind, set.value);
     const std::string refusal = StepRefusal(step, text);
-    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + "：" + refusal);
+    if (!refusal.empty()) {
+      // A value set's refusal of its values names the condition itself.
+      const std::string key = Quoted(step.key);
+      const bool named = refusal.starts_with(key);
+      throw InputError((named ? std::string("--set") : "--set " + key) + "：" + refusal);
+    }
     texts.push_back({&panel, step.key, std::move(text)});
   }
   for (const KeyValue& set : split.set_files) {
