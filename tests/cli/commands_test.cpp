@@ -357,6 +357,49 @@ TEST_F(CommandLineTest, AValueSetListingNoValueIsEmpty) {
   for (const Case& c : kCases) Check(c);
 }
 
+// A scheme of one panel settles a key both panels have, for every command
+// that takes a scheme.
+TEST_F(CommandLineTest, ASchemeOfOnePanelSettlesASharedKey) {
+  const Case kCases[] = {
+      {"run: last three", {"run", "@/places.json", "--set", "和值=6"}, "", 0, "123\n计1注\n"},
+      {"run: last two", {"run", "@/two_sum.json", "--set", "和值=10"}, "", 0, "19\n计1注\n"},
+      {"run: from standard input",
+       {"run", "-", "--set", "和值=10"},
+       R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留十位": "1"}})",
+       0,
+       "19\n计1注\n"},
+      {"tolerant",
+       {"tolerant", "@/two_sum.json", "--set", "和值=10", "--tick", "和值"},
+       "",
+       0,
+       "10 11 12 13 14 15 16 17 18 19\n计10注\n"},
+      {"stats",
+       {"stats", "@/two_sum.json", "--set", "和值=10"},
+       "",
+       0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "保留十位\t90\t90\t8\n"
+       "和值\t91\t9\t9\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t1\n"
+       "1\t17\n"
+       "2\t82\n"},
+      {"check",
+       {"check", "@/two_sum.json", "--set", "和值=10", "19", "18"},
+       "",
+       0,
+       "19\t0\t\n18\t1\t和值\n"},
+      {"a scheme of both panels leaves it open",
+       {"run", "@/both.json", "--set", "和值=10"},
+       "",
+       2,
+       "",
+       "--panel"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
 TEST_F(CommandLineTest, SchemeFiles) {
   const Case kCases[] = {
       {"run: a scheme", {"run", "@/places.json"}, "", 0, "123\n计1注\n"},
