@@ -4,6 +4,7 @@
 // results can be checked by hand.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -589,9 +590,14 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
        "",
        1,
        "",
-       "missing.txt"},
-      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "无法读取"},
-      {"a missing scheme", {"run", "@/missing.json"}, "", 1, "", "missing.json"},
+       "missing.txt：文件或文件夹不存在"},
+      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "：这是文件夹，不是文件"},
+      {"a missing scheme",
+       {"run", "@/missing.json"},
+       "",
+       1,
+       "",
+       "missing.json”：文件或文件夹不存在"},
       {"a scheme with an unknown key", {"run", "@/typo.json"}, "", 1, "", "定胆马"},
       {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "方案文件 “标准输入”"},
       {"check: not a member", {"check", "@/places.json", "1234"}, "", 1, "", "1234"},
@@ -681,6 +687,10 @@ TEST_F(CommandLineTest, HelpOnEveryCommand) {
     EXPECT_NE(ran.out.find("-h,--help                   显示此帮助后退出"), std::string::npos)
         << command << ":\n"
         << ran.out;
+    // Chinese throughout: no sentence in English among the option names.
+    std::smatch english;
+    EXPECT_FALSE(std::regex_search(ran.out, english, std::regex("[A-Za-z]+ [A-Za-z]+ [A-Za-z]+")))
+        << command << ": " << english.str();
     EXPECT_EQ(ran.err, "") << command;
   }
   const Ran ran = RunCli({"--help"});
