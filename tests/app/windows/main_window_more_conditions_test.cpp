@@ -145,6 +145,10 @@ class MainWindowMoreConditionsTest : public QObject {
                                  << QStringLiteral("更多条件（后三 1 项，后二 1 项）")
                                  << QStringLiteral("更多条件：后三 1 项，后二 1 项")
                                  << QStringLiteral("后三 和值：10\n后二 形态：对子");
+    QTest::newRow("value sets listing no value are not filled")
+        << Filled{{"后三 和值", ","}, {"后三 形态", "组六"}, {"后二 形态", "\r\n"}}
+        << QStringLiteral("更多条件（后三 1 项）") << QStringLiteral("更多条件：后三 1 项")
+        << QStringLiteral("后三 形态：组六");
   }
   // The window's entry, in its right-click menus too, says what is filled;
   // the form shows nothing of it and its boxes stay as they are.
