@@ -11,7 +11,7 @@ ToleranceSettings FitTolerance(const Panel& panel, const ConditionTexts& texts,
   ToleranceSettings fitted;
   for (const PipelineStep& step : panel.steps) {
     const auto text = texts.find(step.key);
-    const bool filled = text != texts.end() && !text->second.empty();
+    const bool filled = text != texts.end() && IsFilled(step.kind, text->second);
     if (filled && std::find(settings.ticked.begin(), settings.ticked.end(), step.key) !=
                       settings.ticked.end()) {
       fitted.ticked.emplace_back(step.key);

@@ -197,9 +197,8 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddDrawOptions(tolerant, options, kHistoryDrawsHelp);
   AddToleranceOptions(tolerant, options);
   tolerant->add_flag("--histogram", options.histogram,
-                     "After the count, the histogram the statistics window shows beside the "
-                     "run: the numbers that pass every unticked condition by how many ticked ones "
-                     "they fail (every filled condition when nothing is ticked)");
+                     "在计N注之后列出统计窗口在容错旁显示的分布：通过每个未勾选条件的号码，"
+                     "按错几个勾选条件计数（没有勾选时按错几个已填条件计数）");
   commands.emplace_back(tolerant, [&options](InputFiles& inputs) {
     return TolerantCommand(ConditionsWithDraws(options, inputs), options.conditions.ticks,
                            options.min, options.max, options.histogram);

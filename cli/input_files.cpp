@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "filters/box_limits.h"
 #include "filters/box_text.h"
 #include "numbers/read_at_most.h"
+#include "numbers/system_reason.h"
 
 namespace shrink::cli {
 namespace {
@@ -32,14 +32,14 @@ std::string InputFiles::Read(std::string_view path, std::size_t byte_limit,
   if (path != "-") {
     const std::string name(path);
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
-    if (!file) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
+    if (!file) throw InputError("无法读取 " + name + "：" + SystemReason(errno));
     std::optional<std::string> bytes =
         ReadAtMost(byte_limit, [&file](char* buffer, std::size_t size) {
           return std::fread(buffer, 1, size, file.get());
         });
     if (!bytes) throw InputError(refusal);
     // A folder opens and fails only on reading.
-    if (std::ferror(file.get())) throw InputError("无法读取 " + name + "：" + std::strerror(errno));
+    if (std::ferror(file.get())) throw InputError("无法读取 " + name + "：" + SystemReason(errno));
     return std::move(*bytes);
   }
   if (standard_input_read_) throw UsageError("一条命令只能读取一次标准输入（\"-\"）");

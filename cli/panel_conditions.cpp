@@ -108,7 +108,12 @@ std::vector<OptionText> ReadSetOptions(const SetOptions& split, const Panel* nam
     const PipelineStep& step = *FindStep(panel, set.key);
     std::string text = AsBoxReads(step.kind, set.value);
     const std::string refusal = StepRefusal(step, text);
-    if (!refusal.empty()) throw InputError("--set " + Quoted(step.key) + "：" + refusal);
+    if (!refusal.empty()) {
+      // A value set's refusal of its values names the condition itself.
+      const std::string key = Quoted(step.key);
+      const bool named = refusal.starts_with(key);
+      throw InputError((named ? std::string("--set") : "--set " + key) + "：" + refusal);
+    }
     texts.push_back({&panel, step.key, std::move(text)});
   }
   for (const KeyValue& set : split.set_files) {
@@ -198,23 +203,28 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
   const Panel* named = options.panel.empty() ? nullptr : NamedPanel(options);
   const SetOptions sets = SplitSetOptions(options);
   if (options.panel.empty()) named = NamedPanel(options);
-  std::vector<OptionText> texts = ReadSetOptions(sets, named, inputs);
+
+  std::optional<Scheme> scheme;
+  if (!options.scheme.empty()) scheme = LoadScheme(options.scheme, inputs);
+  std::vector<const Panel*> held;
+  for (const Panel* panel : kPanels) {
+    if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
+  }
+  if (held.empty() && otherwise != nullptr) held.push_back(otherwise);
+  // The panel a key both panels have falls to when no option names one: the
+  // scheme's one panel, as --panel's help promises.
+  const Panel* settled = named;
+  if (settled == nullptr && held.size() == 1) settled = held.front();
+
+  std::vector<OptionText> texts = ReadSetOptions(sets, settled, inputs);
   const Panel* chosen = options.panel.empty() ? nullptr : named;
-  const Panel* keys_panel = PanelOfKeys(texts, options.ticks, named);
+  const Panel* keys_panel = PanelOfKeys(texts, options.ticks, settled);
   if (chosen != nullptr && keys_panel != nullptr && keys_panel != chosen) {
     throw UsageError("--panel " + options.panel + " 是" + PanelWords(*chosen) +
                      "，但给出的条件属于" + PanelWords(*keys_panel));
   }
   if (chosen == nullptr) chosen = keys_panel;
-
-  std::optional<Scheme> scheme;
-  if (!options.scheme.empty()) scheme = LoadScheme(options.scheme, inputs);
   if (chosen == nullptr) {
-    std::vector<const Panel*> held;
-    for (const Panel* panel : kPanels) {
-      if (scheme && scheme->panels.contains(panel->name)) held.push_back(panel);
-    }
-    if (held.empty() && otherwise != nullptr) held.push_back(otherwise);
     if (held.empty()) throw UsageError("没有条件指明条件栏：" + std::string(kChoosePanel));
     if (held.size() > 1) {
       throw UsageError(InputFiles::NameOf(options.scheme) + " 含有两个条件栏：" +
@@ -232,7 +242,7 @@ PanelConditions GatherPanelConditions(const ConditionOptions& options, InputFile
     }
   }
   for (OptionText& text : texts) {
-    if (text.text.empty()) {
+    if (!IsFilled(FindStep(*text.panel, text.key)->kind, text.text)) {
       conditions.texts.erase(std::string(text.key));
     } else {
       conditions.texts.insert_or_assign(std::string(text.key), std::move(text.text));

@@ -77,8 +77,9 @@ struct OptionTexts {
 
 // The panel's conditions: --panel, else the panel of the keys given in
 // options, else the one panel the scheme holds, else `otherwise` when it is
-// not nullptr. Throws a UsageError when that leaves a choice, or the keys
-// name both panels; an InputError for a scheme or text that is refused.
+// not nullptr; a key both panels have (和值 …) falls to the same panel when
+// no option names one. Throws a UsageError when that leaves a choice, or the
+// keys name both panels; an InputError for a scheme or text that is refused.
 [[nodiscard]] PanelConditions GatherPanelConditions(const ConditionOptions& options,
                                                     InputFiles& inputs,
                                                     const Panel* otherwise = nullptr);

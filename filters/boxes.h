@@ -59,6 +59,13 @@ constexpr std::array<PipelineStep, kFirst + kSecond> JoinSteps(
   return joined;
 }
 
+// Whether a box of `kind` holding `text` is a filled condition, one that
+// takes part in a run, the statistics, tolerance and a saved scheme: any text
+// but the empty one on the form (a box of one space takes part, as the user
+// left it); for a value set, a text that lists at least one piece, so that
+// "," or "\r\n" is an empty condition rather than one that keeps nothing.
+[[nodiscard]] bool IsFilled(BoxKind kind, std::string_view text);
+
 // Where a run writes: the box that shows the final list and the box that
 // shows its count.
 struct RunOutput {
@@ -68,11 +75,10 @@ struct RunOutput {
 
 struct DrawHistory;
 
-// Starts from `full_set`, applies every step whose box is not the empty text
-// (a box of one space takes part), writes the final list to the result box
-// and "计N注" of the text read back to the count box. The history conditions
-// read `history`; without it a filled one throws HistoryNeeded and no box is
-// written.
+// Starts from `full_set`, applies every step whose box IsFilled, writes the
+// final list to the result box and "计N注" of the text read back to the count
+// box. The history conditions read `history`; without it a filled one throws
+// HistoryNeeded and no box is written.
 void RunPipeline(Boxes& boxes, std::string full_set, std::span<const PipelineStep> steps,
                  RunOutput output, const DrawHistory* history = nullptr);
 

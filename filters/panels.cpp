@@ -59,7 +59,7 @@ std::vector<FilledCondition> FilledConditions(const Panel& panel, const Conditio
   std::vector<FilledCondition> filled;
   for (const PipelineStep& step : panel.steps) {
     const auto text = texts.find(step.key);
-    if (text != texts.end() && !text->second.empty()) {
+    if (text != texts.end() && IsFilled(step.kind, text->second)) {
       filled.push_back(
           {step.key, text->second, ConditionOf(step, history), FindHistoryFamily(step.box)});
     }
@@ -71,7 +71,7 @@ ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes) {
   ConditionTexts texts;
   for (const PipelineStep& step : panel.steps) {
     std::string text = boxes.Text(step.box);
-    if (!text.empty()) texts.emplace(step.key, std::move(text));
+    if (IsFilled(step.kind, text)) texts.emplace(step.key, std::move(text));
   }
   return texts;
 }

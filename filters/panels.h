@@ -43,7 +43,7 @@ inline const std::array<const Panel*, 2> kPanels{&kLastThreePanel, &kLastTwoPane
 // A panel's condition texts by key; an absent key is an empty box.
 using ConditionTexts = std::map<std::string, std::string, std::less<>>;
 
-// One condition box that takes part in a run: its text is not the empty text.
+// One condition box that takes part in a run: its text IsFilled.
 struct FilledCondition {
   std::string_view key;
   std::string text;
@@ -75,7 +75,7 @@ void ClearPanel(const Panel& panel, Boxes& boxes);
 [[nodiscard]] std::vector<FilledCondition> FilledConditions(const Panel& panel,
                                                             const ConditionTexts& texts,
                                                             const DrawHistory* history = nullptr);
-// The panel's condition boxes as they read now, the empty ones left out.
+// The panel's condition boxes as they read now, those not filled left out.
 [[nodiscard]] ConditionTexts ReadConditionTexts(const Panel& panel, const Boxes& boxes);
 
 }  // namespace shrink

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "numbers/read_at_most.h"
+#include "numbers/system_reason.h"
 #include "schemes/scheme.h"
 #include "schemes/scheme_rules.h"
 
@@ -23,8 +24,6 @@ namespace {
 std::string TooLong() {
   return "超过 " + std::to_string(kSchemeFileByteLimit) + " 字节，不是 numshrink 方案文件";
 }
-
-std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 [[noreturn]] void CannotRead(const std::filesystem::path& file, const std::string& reason) {
   throw SchemeError("无法读取方案文件 " + Quoted(file.string()) + "：" + reason);
@@ -124,10 +123,10 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file) {
   for (int links = 0;; ++links) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
-    if (links == kLinkLimit) CannotSave(file, Reason(ELOOP));
+    if (links == kLinkLimit) CannotSave(file, SystemReason(ELOOP));
     std::error_code error;
     const std::filesystem::path leads_to = std::filesystem::read_symlink(target, error);
-    if (error) CannotSave(file, error.message());
+    if (error) CannotSave(file, SystemReason(error));
     target = leads_to.is_absolute() ? leads_to : target.parent_path() / leads_to;
   }
 }
@@ -136,9 +135,9 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file) {
 
 Scheme LoadSchemeFile(const std::filesystem::path& file) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) CannotRead(file, Reason(errno));
+  if (fd.get() < 0) CannotRead(file, SystemReason(errno));
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) CannotRead(file, Reason(errno));
+  if (::fstat(fd.get(), &status) != 0) CannotRead(file, SystemReason(errno));
   if (S_ISREG(status.st_mode) &&
       static_cast<std::uintmax_t>(status.st_size) > kSchemeFileByteLimit) {
     CannotRead(file, TooLong());
@@ -148,7 +147,7 @@ Scheme LoadSchemeFile(const std::filesystem::path& file) {
         for (;;) {
           const ssize_t got = ::read(fd.get(), buffer, size);
           if (got >= 0) return static_cast<std::size_t>(got);
-          if (errno != EINTR) CannotRead(file, Reason(errno));
+          if (errno != EINTR) CannotRead(file, SystemReason(errno));
         }
       });
   if (!bytes) CannotRead(file, TooLong());
@@ -165,18 +164,19 @@ void SaveSchemeFile(const std::filesystem::path& file, const Scheme& scheme) {
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 
   TemporaryFile temporary(folder);
-  if (temporary.fd() < 0) CannotSave(file, Reason(temporary.open_error()));
+  if (temporary.fd() < 0) CannotSave(file, SystemReason(temporary.open_error()));
   // A scheme kept private stays private when saved again.
   if (struct stat earlier{}; ::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
     // Some file systems (FAT) take no permissions; the save goes on without.
     (void)::fchmod(temporary.fd(), earlier.st_mode & 07777);
   }
   if (const int error = WriteAll(temporary.fd(), bytes); error != 0) {
-    CannotSave(file, Reason(error));
+    CannotSave(file, SystemReason(error));
   }
-  if (::fsync(temporary.fd()) != 0) CannotSave(file, Reason(errno));
-  if (const int error = temporary.Close(); error != 0) CannotSave(file, Reason(error));
-  if (const int error = temporary.RenameOver(target); error != 0) CannotSave(file, Reason(error));
+  if (::fsync(temporary.fd()) != 0) CannotSave(file, SystemReason(errno));
+  if (const int error = temporary.Close(); error != 0) CannotSave(file, SystemReason(error));
+  if (const int error = temporary.RenameOver(target); error != 0)
+    CannotSave(file, SystemReason(error));
 
   // The rename is made durable too. It has happened whatever this says: the
   // file under its name is the new one, whole, and a failure here could at

@@ -21,7 +21,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "numshrink-scheme";
-constexpr int kVersion = 1;
+// Version 2 came with the value sets (更多条件): a numshrink from before them
+// then says a file that holds one is too new, rather than that its key is
+// unknown. A file without value sets is still written as version 1, which
+// every numshrink reads. Both are read, whatever they hold.
+constexpr int kFormVersion = 1;
+constexpr int kValueSetVersion = 2;
+constexpr int kNewestVersion = kValueSetVersion;
 
 constexpr std::string_view kTopLevelKeys[] = {"format",     "version",  "name",
                                               "last_three", "last_two", "tolerance"};
@@ -158,7 +164,7 @@ void CheckFormatAndVersion(const Json& top) {
   if (!version->is_number_unsigned() || version->get<std::uint64_t>() == 0) {
     throw Refusal{Quoted("version") + " 应为正整数"};
   }
-  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kVersion)) {
+  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kNewestVersion)) {
     throw Refusal{"由更新版本的 numshrink 保存（" + Quoted("version") + " 为 " +
                   std::to_string(version->get<std::uint64_t>()) + "），请更新 numshrink 后再打开"};
   }
@@ -179,8 +185,9 @@ PanelScheme ReadPanelObject(const Panel& panel, const Json& object) {
     if (std::string problem = schemes::ConditionProblem(panel, key, text); !problem.empty()) {
       throw Refusal{std::move(problem)};
     }
-    // An empty text is an empty box, as an absent key is.
-    if (!text.empty()) panel_scheme.texts.emplace(key, std::move(text));
+    // An empty text is an empty box, as an absent key is; so is a value set
+    // that lists no value.
+    if (IsFilled(step->kind, text)) panel_scheme.texts.emplace(key, std::move(text));
   }
   return panel_scheme;
 }
@@ -286,7 +293,7 @@ std::string FormatScheme(const Scheme& scheme) {
 std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
   Json top = Json::object();
   top["format"] = kFormat;
-  top["version"] = kVersion;
+  top["version"] = kFormVersion;
   if (!scheme.name.empty()) top["name"] = scheme.name;
   Json tolerance = Json::object();
   for (const Panel* panel : kPanels) {
@@ -296,8 +303,9 @@ std::string schemes::FormatCheckedScheme(const Scheme& scheme) {
     for (const PipelineStep& step : panel->steps) {
       const auto text = held->second.texts.find(step.key);
       // Every line break of a list is written as "\r\n", as the box reads it.
-      if (text != held->second.texts.end() && !text->second.empty()) {
+      if (text != held->second.texts.end() && IsFilled(step.kind, text->second)) {
         texts[std::string(step.key)] = AsBoxReads(step.kind, text->second);
+        if (step.kind == BoxKind::kValueSet) top["version"] = kValueSetVersion;
       }
     }
     top[std::string(panel->name)] = std::move(texts);

@@ -171,14 +171,26 @@ void MoreConditionsWindow::ClearAll() {
 
 void MoreConditionsWindow::ShowRow(std::size_t row) {
   const Row& shown = rows_[row];
-  const std::string text = store_->Text(shown.family->box);
+  std::string text = store_->Text(shown.family->box);
   const std::vector<bool> listed = ListedValues(*shown.family, text);
+  const std::string refusal = ValueSetRefusal(*shown.family, text);
+  if (refusal.empty()) {
+    // Written back, so that a save writes what the row shows. The store
+    // tells of the change, and this row is shown again, alike.
+    std::string canonical = ValueSetText(*shown.family, listed);
+    if (canonical != text) store_->SetText(shown.family->box, canonical);
+    text = std::move(canonical);
+  }
   for (std::size_t value = 0; value < shown.chips.size(); ++value) {
     shown.chips[value]->setChecked(listed[value]);
   }
-  const QString canonical = QString::fromStdString(ValueSetText(*shown.family, listed));
+  // A text the family refuses stays as it is, with the reason: made
+  // canonical, its refused piece would be dropped unseen.
+  const QString shown_text = QString::fromStdString(text);
   // Rewriting the same text would lose the user's selection in the box.
-  if (shown.text->text() != canonical) shown.text->setText(canonical);
+  if (shown.text->text() != shown_text) shown.text->setText(shown_text);
+  shown.text->setToolTip(QString::fromStdString(refusal));
+  shown.text->setAccessibleDescription(shown.text->toolTip());
 }
 
 void MoreConditionsWindow::StoreChanged(int box) {

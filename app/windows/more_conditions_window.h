@@ -47,7 +47,8 @@ class MoreConditionsWindow : public QWidget {
   void ChipClicked(std::size_t row);
   void ClearRow(std::size_t row);
   void ClearAll();
-  // The row's chips and text as the store holds it.
+  // The row's chips and text as the store holds it; a text the family takes
+  // is written back canonical, one it refuses is shown with the reason.
   void ShowRow(std::size_t row);
   void StoreChanged(int box);
   // The what-if count of every chip, and the panel's result count.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "filters/boxes.h"
+
 namespace shrink::gui {
 
 ValueSetStore::ValueSetStore(QWidget* window) : QObject(window) {
@@ -14,6 +16,8 @@ std::string ValueSetStore::Text(int box) const {
 }
 
 void ValueSetStore::SetText(int box, std::string_view text) {
+  // A text that lists no value is an empty condition, held as the empty text.
+  if (!IsFilled(BoxKind::kValueSet, text)) text = {};
   std::string& held = texts_[box];
   if (held == text) return;
   held = std::string(text);

@@ -22,7 +22,8 @@ class ValueSetStore : public QObject {
 
   // The text of the value-set box `box`; empty when never set.
   [[nodiscard]] std::string Text(int box) const;
-  // Sets the text, and tells textChanged when it differs from the one held.
+  // Sets the text, and tells textChanged when it differs from the one held;
+  // a text that lists no value (",", "\r\n") is held as the empty text.
   void SetText(int box, std::string_view text);
 
  signals:

@@ -124,6 +124,14 @@ std::uint64_t ListedMask(const ValueSetFamily& family, std::string_view text) {
 
 }  // namespace
 
+bool ListsNoPiece(std::string_view text) {
+  bool none = true;
+  ForEachPiece<Separators::kTyped>(text, [&none](std::string_view piece) {
+    if (!piece.empty()) none = false;
+  });
+  return none;
+}
+
 std::vector<bool> ListedValues(const ValueSetFamily& family, std::string_view text) {
   const std::uint64_t mask = ListedMask(family, text);
   std::vector<bool> listed(family.values.size());

@@ -36,6 +36,9 @@ struct ValueSetFamily {
   int (*value_of)(int member);
 };
 
+// Whether the text holds no piece at all, only separators ("", ",", "\r\n").
+[[nodiscard]] bool ListsNoPiece(std::string_view text);
+
 // Which values of `family` the text lists, by index in family.values. A
 // refused piece lists nothing.
 [[nodiscard]] std::vector<bool> ListedValues(const ValueSetFamily& family, std::string_view text);

@@ -15,7 +15,7 @@ std::array<ConditionTexts, 2> FilledValueSets(const Boxes& boxes) {
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
     for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
       std::string text = boxes.Text(family.box);
-      if (!text.empty()) filled[panel].emplace(family.key, std::move(text));
+      if (IsFilled(BoxKind::kValueSet, text)) filled[panel].emplace(family.key, std::move(text));
     }
   }
   return filled;

@@ -4,6 +4,7 @@
 // results can be checked by hand.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ const std::pair<const char*, const char*> kFixtures[] = {
     {"both.json",
      R"({"format": "numshrink-scheme", "version": 1,
          "last_three": {"定百位": "1"}, "last_two": {"保留十位": "1", "保留个位": "23"}})"},
+    {"two_sum.json",
+     R"({"format": "numshrink-scheme", "version": 2,
+         "last_two": {"保留十位": "1", "和值": "3"}})"},
+    {"blank_sum.json",
+     R"({"format": "numshrink-scheme", "version": 2,
+         "last_two": {"保留十位": "9", "和值": " , "}})"},
     {"typo.json", R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆马": "1"}})"},
     {"a.txt", "001 002 003"},
     {"b.txt", "003\n002\r\n999"},
@@ -260,12 +267,18 @@ TEST_F(CommandLineTest, ValueSets) {
        2,
        "",
        "和值"},
-      {"a value the family lacks",
+      {"a value the family lacks, its key quoted once",
        {"run", "--panel", "two", "--set", "和值=19"},
        "",
        1,
        "",
-       "“和值”中没有 “19” 这个值（可取 0 至 18）"},
+       "--set：“和值”中没有 “19” 这个值（可取 0 至 18）"},
+      {"a digit box's refusal names its key",
+       {"run", "--set", "定胆码=01234567890"},
+       "",
+       1,
+       "",
+       "--set “定胆码”：数字框最多容纳 10 个字符"},
       {"a backwards range",
        {"run", "--set", "定胆码=1", "--set", "和值=15-10"},
        "",
@@ -288,8 +301,112 @@ TEST_F(CommandLineTest, ValueSets) {
        {"save", "-", "--set", "保留十位=1", "--set", "和值=3"},
        "",
        0,
-       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_two\": {\n    "
+       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 2,\n  \"last_two\": {\n    "
        "\"保留十位\": \"1\",\n    \"和值\": \"3\"\n  }\n}\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+// A value set whose text lists no value, only separators, is an empty
+// condition: it keeps every number, is no row of the statistics, cannot be
+// ticked, is not saved, and empties the scheme's box as "" does.
+TEST_F(CommandLineTest, AValueSetListingNoValueIsEmpty) {
+  const Case kCases[] = {
+      {"run: a comma",
+       {"run", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a line break from a file",
+       {"run", "--panel", "two", "--set-file", "形态=-", "--set", "保留十位=9"},
+       "\r\n",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: a scheme's value set of separators",
+       {"run", "@/blank_sum.json"},
+       "",
+       0,
+       "90 91 92 93 94 95 96 97 98 99\n计10注\n"},
+      {"run: spaces empty the scheme's value set",
+       {"run", "@/two_sum.json", "--set", "和值=  "},
+       "",
+       0,
+       "10 11 12 13 14 15 16 17 18 19\n计10注\n"},
+      {"stats: no row",
+       {"stats", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "保留十位\t90\t90\t90\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t10\n"
+       "1\t90\n"},
+      {"check: never failed",
+       {"check", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9", "95"},
+       "",
+       0,
+       "95\t0\t\n"},
+      {"tolerant: cannot be ticked",
+       {"tolerant", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9", "--tick", "和值"},
+       "",
+       1,
+       "",
+       "勾选的 “和值” 不是已填写的条件"},
+      {"save: not written, and the file is version 1",
+       {"save", "-", "--panel", "two", "--set", "和值=,", "--set", "保留十位=9"},
+       "",
+       0,
+       "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_two\": {\n    "
+       "\"保留十位\": \"9\"\n  }\n}\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+}
+
+// A scheme of one panel settles a key both panels have, for every command
+// that takes a scheme.
+TEST_F(CommandLineTest, ASchemeOfOnePanelSettlesASharedKey) {
+  const Case kCases[] = {
+      {"run: last three", {"run", "@/places.json", "--set", "和值=6"}, "", 0, "123\n计1注\n"},
+      {"run: last two", {"run", "@/two_sum.json", "--set", "和值=10"}, "", 0, "19\n计1注\n"},
+      {"run: from standard input",
+       {"run", "-", "--set", "和值=10"},
+       R"({"format": "numshrink-scheme", "version": 1, "last_two": {"保留十位": "1"}})",
+       0,
+       "19\n计1注\n"},
+      {"tolerant",
+       {"tolerant", "@/two_sum.json", "--set", "和值=10", "--tick", "和值"},
+       "",
+       0,
+       "10 11 12 13 14 15 16 17 18 19\n计10注\n"},
+      {"stats",
+       {"stats", "@/two_sum.json", "--set", "和值=10"},
+       "",
+       0,
+       "条件\t单独排除\t顺序排除\t唯一排除\n"
+       "保留十位\t90\t90\t8\n"
+       "和值\t91\t9\t9\n"
+       "\n"
+       "错误数\t注数\n"
+       "0\t1\n"
+       "1\t17\n"
+       "2\t82\n"},
+      {"check",
+       {"check", "@/two_sum.json", "--set", "和值=10", "19", "18"},
+       "",
+       0,
+       "19\t0\t\n18\t1\t和值\n"},
+      {"check: with no scheme, the numbers' width",
+       {"check", "--set", "和值=10", "19", "18"},
+       "",
+       0,
+       "19\t0\t\n18\t1\t和值\n"},
+      {"a scheme of both panels leaves it open",
+       {"run", "@/both.json", "--set", "和值=10"},
+       "",
+       2,
+       "",
+       "--panel"},
   };
   for (const Case& c : kCases) Check(c);
 }
@@ -550,9 +667,14 @@ TEST_F(CommandLineTest, BadInputExitsOne) {
        "",
        1,
        "",
-       "missing.txt"},
-      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "无法读取"},
-      {"a missing scheme", {"run", "@/missing.json"}, "", 1, "", "missing.json"},
+       "missing.txt：文件或文件夹不存在"},
+      {"a folder as a base", {"intersect", "@/"}, "", 1, "", "：这是文件夹，不是文件"},
+      {"a missing scheme",
+       {"run", "@/missing.json"},
+       "",
+       1,
+       "",
+       "missing.json”：文件或文件夹不存在"},
       {"a scheme with an unknown key", {"run", "@/typo.json"}, "", 1, "", "定胆马"},
       {"a scheme that is not JSON", {"run", "-"}, "{\"format\": ", 1, "", "方案文件 “标准输入”"},
       {"check: not a member", {"check", "@/places.json", "1234"}, "", 1, "", "1234"},
@@ -642,6 +764,10 @@ TEST_F(CommandLineTest, HelpOnEveryCommand) {
     EXPECT_NE(ran.out.find("-h,--help                   显示此帮助后退出"), std::string::npos)
         << command << ":\n"
         << ran.out;
+    // Chinese throughout: no sentence in English among the option names.
+    std::smatch english;
+    EXPECT_FALSE(std::regex_search(ran.out, english, std::regex("[A-Za-z]+ [A-Za-z]+ [A-Za-z]+")))
+        << command << ": " << english.str();
     EXPECT_EQ(ran.err, "") << command;
   }
   const Ran ran = RunCli({"--help"});

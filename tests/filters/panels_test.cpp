@@ -12,6 +12,7 @@
 #include "analysis/members_kept.h"
 #include "filters/value_sets/value_set_steps.h"
 #include "numbers/number_list.h"
+#include "tests/support/map_boxes.h"
 
 namespace shrink {
 namespace {
@@ -87,6 +88,42 @@ TEST(PanelsTest, FilledConditionsInRunOrderWithoutTheEmptyBoxes) {
   }
   EXPECT_EQ(keys, (std::vector<std::string_view>{"定胆码", "通杀码", "胆组②", "删除后三两码"}));
   EXPECT_TRUE(FilledConditions(kLastTwoPanel, texts).empty());
+}
+
+// A value set whose text lists no value, only separators, is an empty
+// condition: it is not run, not read from the boxes, not counted as filled.
+// A box of the form with one space still takes part, as the user left it.
+TEST(PanelsTest, AValueSetListingNoValueIsEmpty) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool filled;
+  };
+  const Case kCases[] = {
+      {"a comma", ",", false},         {"spaces", "  ", false},
+      {"a line break", "\r\n", false}, {"separators mixed", " ,\t, ", false},
+      {"one value", " ,10, ", true},   {"a refused value", "x", true},
+  };
+  for (const Case& c : kCases) {
+    const PipelineStep& sum = *FindStep(kLastThreePanel, "和值");
+    EXPECT_EQ(IsFilled(sum.kind, c.text), c.filled) << c.name;
+    const ConditionTexts texts{{"和值", c.text}, {"通杀码", " "}};
+    std::vector<std::string_view> keys;
+    for (const FilledCondition& condition : FilledConditions(kLastThreePanel, texts)) {
+      keys.push_back(condition.key);
+    }
+    std::vector<std::string_view> expected{"通杀码"};
+    if (c.filled) expected.push_back("和值");
+    EXPECT_EQ(keys, expected) << c.name;
+
+    test_support::MapBoxes boxes;
+    boxes.texts = {{sum.box, c.text}, {FindStep(kLastThreePanel, "通杀码")->box, " "}};
+    EXPECT_EQ(ReadConditionTexts(kLastThreePanel, boxes).contains("和值"), c.filled) << c.name;
+    RunPanel(kLastThreePanel, boxes);
+    // 通杀码 " " drops nothing; a value set listing nothing drops nothing
+    // either, where one that lists a value keeps only its members.
+    EXPECT_EQ(boxes.texts[kLastThreePanel.output.count_box] == "计1000注", !c.filled) << c.name;
+  }
 }
 
 }  // namespace

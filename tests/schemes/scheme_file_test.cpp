@@ -138,10 +138,12 @@ TEST(SaveSchemeFileTest, WhereNothingCanBeWritten) {
     std::string reason;
   };
   const Case kCases[] = {
-      {"a path inside a file", folder / "a file" / "s.json", SmallScheme(), "Not a directory"},
+      {"a path inside a file", folder / "a file" / "s.json", SmallScheme(),
+       "路径中有一项不是文件夹"},
       {"a folder that does not exist", folder / "none" / "s.json", SmallScheme(),
-       "No such file or directory"},
-      {"a folder where the file should be", folder / "a folder", SmallScheme(), "Is a directory"},
+       "文件或文件夹不存在"},
+      {"a folder where the file should be", folder / "a folder", SmallScheme(),
+       "这是文件夹，不是文件"},
       {"a scheme no file may hold", folder / "s.json", not_a_scheme,
        "“last_two” 中有未知的条件 “定胆码”，它是 “last_three” 的条件"},
   };
@@ -167,7 +169,7 @@ TEST(SaveSchemeFileTest, IntoAReadOnlyFolder) {
     ::unlink((folder / "probe").c_str());
     GTEST_SKIP() << "this process writes into a read-only folder all the same";
   }
-  EXPECT_EQ(SaveRefusal(file, SmallScheme()), CannotSave(file, "Permission denied"));
+  EXPECT_EQ(SaveRefusal(file, SmallScheme()), CannotSave(file, "没有权限"));
   EXPECT_EQ(ReadAll(file), kEarlier);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"s.json"});
 }
@@ -189,7 +191,7 @@ TEST(SaveSchemeFileTest, OntoAFullDisk) {
     const rlimit limit{4096, 4096};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     const std::string refusal = SaveRefusal(file, big);
-    ::_exit(refusal == CannotSave(file, "File too large") ? 0 : 1);
+    ::_exit(refusal == CannotSave(file, "文件过大") ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -239,8 +241,8 @@ TEST(LoadSchemeFileTest, Refusals) {
     std::string reason;
   };
   const Case kCases[] = {
-      {"no such file", folder / "none.json", "无法读取方案文件 “", "No such file or directory"},
-      {"a folder", folder.path(), "无法读取方案文件 “", "Is a directory"},
+      {"no such file", folder / "none.json", "无法读取方案文件 “", "文件或文件夹不存在"},
+      {"a folder", folder.path(), "无法读取方案文件 “", "这是文件夹，不是文件"},
       {"too big to be a scheme", folder / "huge.json", "无法读取方案文件 “",
        "超过 536870912 字节，不是 numshrink 方案文件"},
       {"empty", folder / "empty.json", "方案文件 “", "文件是空的"},

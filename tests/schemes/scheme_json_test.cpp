@@ -73,8 +73,8 @@ TEST(ParseSchemeTest, RefusesWhatIsNotAScheme) {
       {"format not a string", R"({"format": 1, "version": 1})",
        "“format” 不是 “numshrink-scheme”，不是 numshrink 方案文件"},
       {"no version", R"({"format": "numshrink-scheme"})", "缺少 “version”"},
-      {"a newer version", R"({"format": "numshrink-scheme", "version": 2, "new": 1})",
-       "由更新版本的 numshrink 保存（“version” 为 2），请更新 numshrink 后再打开"},
+      {"a newer version", R"({"format": "numshrink-scheme", "version": 3, "new": 1})",
+       "由更新版本的 numshrink 保存（“version” 为 3），请更新 numshrink 后再打开"},
       {"version 0", R"({"format": "numshrink-scheme", "version": 0})", "“version” 应为正整数"},
       {"version -1", R"({"format": "numshrink-scheme", "version": -1})", "“version” 应为正整数"},
       {"version 1.5", R"({"format": "numshrink-scheme", "version": 1.5})", "“version” 应为正整数"},
@@ -289,6 +289,8 @@ TEST(ParseSchemeTest, TakesSchemes) {
       {"nothing but the format", kHead + "}", Scheme{}},
       {"an empty panel and an empty value", kHead + R"(, "last_two": {"保留胆码": ""}})",
        empty_panel},
+      {"value sets listing no value are empty",
+       kHead + R"(, "last_two": {"和值": ",", "形态": " ", "012路定位": "\r\n"}})", empty_panel},
       {"separators, NUL and nothing ticked",
        kHead + R"(, "last_three": {"通杀码": " ", "定胆码": "1\u0000", "删除直选大底": "\r\n"},)"
                R"( "tolerance": {"last_three": {"conditions": [], "min": 0, "max": 0}}})",
@@ -321,22 +323,24 @@ TEST(FormatSchemeTest, RoundTrips) {
   both_full.panels["last_two"].texts = {{"删除组选单式", "16\t61"}, {"保留十位", "0-1"}};
   both_full.panels["last_two"].tolerance = ToleranceSettings{{"保留十位"}, 0, 1};
   Scheme with_empty_texts;
-  with_empty_texts.panels["last_three"].texts = {{"定胆码", ""}};
+  with_empty_texts.panels["last_three"].texts = {{"定胆码", ""}, {"和值", " , "}};
 
   for (const Scheme& scheme : {ExampleScheme(), both_full, Scheme{}}) {
     const std::string text = FormatScheme(scheme);
     EXPECT_EQ(ParseScheme(text, "t.json"), scheme) << text;
     EXPECT_EQ(FormatScheme(ParseScheme(text, "t.json")), text);
   }
-  // An empty box is no key of the file.
+  // An empty box is no key of the file, nor a value set that lists no
+  // value, and the file is one an older numshrink reads.
   EXPECT_EQ(FormatScheme(with_empty_texts),
             "{\n  \"format\": \"numshrink-scheme\",\n  \"version\": 1,\n  \"last_three\": {}\n}\n");
 }
 
 // Value sets go under their keys in the panel's object, after the form's
-// boxes, in a version 1 file; a valid text is kept as written, not made
-// canonical.
-TEST(FormatSchemeTest, ValueSetsRoundTripInVersionOne) {
+// boxes, in a version 2 file, so that a numshrink from before them says it
+// is too old rather than that a key is unknown; a valid text is kept as
+// written, not made canonical.
+TEST(FormatSchemeTest, ValueSetsRoundTripInVersionTwo) {
   Scheme scheme;
   scheme.panels["last_three"].texts = {
       {"定胆码", "1"}, {"最小码", "0"}, {"和值", "18 10-15"}, {"形态", "组六"}};
@@ -345,7 +349,7 @@ TEST(FormatSchemeTest, ValueSetsRoundTripInVersionOne) {
   const std::string text = FormatScheme(scheme);
   EXPECT_EQ(text, R"({
   "format": "numshrink-scheme",
-  "version": 1,
+  "version": 2,
   "last_three": {
     "定胆码": "1",
     "和值": "18 10-15",
@@ -369,6 +373,23 @@ TEST(FormatSchemeTest, ValueSetsRoundTripInVersionOne) {
 }
 )");
   EXPECT_EQ(ParseScheme(text, "t.json"), scheme);
+
+  // Either version is read whatever it holds: this program wrote value sets
+  // in version 1 files before, and a version 2 file may have lost its last
+  // value set to a hand's edit.
+  std::string as_version_one = text;
+  as_version_one.replace(as_version_one.find("\"version\": 2"), 12, "\"version\": 1");
+  EXPECT_EQ(ParseScheme(as_version_one, "t.json"), scheme);
+  Scheme form_only;
+  form_only.panels["last_two"].texts = {{"保留胆码", "5"}};
+  EXPECT_EQ(ParseScheme(R"({"format": "numshrink-scheme", "version": 2,)"
+                        R"( "last_two": {"保留胆码": "5"}})",
+                        "t.json"),
+            form_only);
+  // A value set in either panel makes the file version 2.
+  Scheme last_two_only;
+  last_two_only.panels["last_two"].texts = {{"保留胆码", "5"}, {"形态", "对子"}};
+  EXPECT_NE(FormatScheme(last_two_only).find("\"version\": 2,"), std::string::npos);
 }
 
 // A list's line breaks are written as the box reads them, whatever the

@@ -53,7 +53,7 @@ constexpr std::array kRefusedFiles{
     RefusedFile{"不完整.json", R"({"format": "numshrink-scheme", "version": )"sv},
     RefusedFile{"空文件.json", ""sv},
     RefusedFile{"别的格式.json", R"({"format": "other", "version": 1})"sv},
-    RefusedFile{"新版本.json", R"({"format": "numshrink-scheme", "version": 2})"sv},
+    RefusedFile{"新版本.json", R"({"format": "numshrink-scheme", "version": 3})"sv},
     RefusedFile{"错键.json",
                 R"({"format": "numshrink-scheme", "version": 1, "last_three": {"定胆马": "1"}})"sv},
     RefusedFile{"数字值.json",

@@ -145,6 +145,10 @@ class MainWindowMoreConditionsTest : public QObject {
                                  << QStringLiteral("更多条件（后三 1 项，后二 1 项）")
                                  << QStringLiteral("更多条件：后三 1 项，后二 1 项")
                                  << QStringLiteral("后三 和值：10\n后二 形态：对子");
+    QTest::newRow("value sets listing no value are not filled")
+        << Filled{{"后三 和值", ","}, {"后三 形态", "组六"}, {"后二 形态", "\r\n"}}
+        << QStringLiteral("更多条件（后三 1 项）") << QStringLiteral("更多条件：后三 1 项")
+        << QStringLiteral("后三 形态：组六");
   }
   // The window's entry, in its right-click menus too, says what is filled;
   // the form shows nothing of it and its boxes stay as they are.
@@ -253,7 +257,8 @@ class MainWindowMoreConditionsTest : public QObject {
     QVERIFY(QFile::exists(save_answer_));
   }
 
-  // Written by hand, as a user edits a scheme: the window shows it canonical.
+  // Written by hand, as a user edits a scheme: the window shows it
+  // canonical, and a save writes what it shows.
   void handWrittenScheme() {
     const QString file = folder_->filePath(QStringLiteral("手写.numshrink.json"));
     QFile write(file);
@@ -269,6 +274,14 @@ class MainWindowMoreConditionsTest : public QObject {
     }
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(), QStringLiteral("10 11 12"));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    save_answer_ = folder_->filePath(QStringLiteral("另存.numshrink.json"));
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+    QFile saved(save_answer_);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(saved.readAll());
+    QVERIFY2(written.contains(QStringLiteral("\"和值\": \"10 11 12\"")), qPrintable(written));
   }
 
   // Both windows open, the main window deleted without being closed first:

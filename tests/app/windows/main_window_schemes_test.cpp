@@ -211,7 +211,7 @@ class MainWindowSchemesTest : public QObject {
     QTest::newRow("not UTF-8") << SchemeJson("\"last_three\": {\"定胆码\": \"\xff\"}");
     QTest::newRow("another format") << QByteArray(R"({"format": "other", "version": 1})");
     QTest::newRow("a newer version")
-        << QByteArray(R"({"format": "numshrink-scheme", "version": 2})");
+        << QByteArray(R"({"format": "numshrink-scheme", "version": 3})");
     QTest::newRow("a misspelt key") << SchemeJson(R"("last_three": {"定胆吗": "1"})");
     QTest::newRow("a key of the other panel") << SchemeJson(R"("last_two": {"定胆码": "1"})");
     QTest::newRow("a number for a text") << SchemeJson(R"("last_two": {"保留胆码": 5})");
@@ -243,6 +243,11 @@ class MainWindowSchemesTest : public QObject {
              qPrintable(catcher.messages.front()));
     QVERIFY2(catcher.messages.front().contains(QFileInfo(file).fileName()),
              qPrintable(catcher.messages.front()));
+    // The system's reason in the words of the message around it.
+    if (scheme.isNull()) {
+      QVERIFY2(catcher.messages.front().endsWith(QStringLiteral("：文件或文件夹不存在")),
+               qPrintable(catcher.messages.front()));
+    }
     QCOMPARE(RecentSchemes(), QStringList{"/earlier.numshrink.json"});
     // The boxes still undo only what the user did before.
     QTest::keyClick(Box(1), Qt::Key_Z, Qt::ControlModifier);
@@ -473,7 +478,8 @@ class MainWindowSchemesTest : public QObject {
   }
 
   void aSaveIntoAMissingFolderIsToldAndChangesNothing() {
-    ExpectFailedSave(folder_->filePath("no such folder/a.numshrink.json"), {});
+    ExpectFailedSave(folder_->filePath("no such folder/a.numshrink.json"), {},
+                     QStringLiteral("文件或文件夹不存在"));
   }
 
   void aSaveIntoAReadOnlyFolderKeepsTheEarlierFile() {
@@ -486,7 +492,7 @@ class MainWindowSchemesTest : public QObject {
         RestoreFolder();
         QSKIP("this process writes into a read-only folder all the same");
       }
-      ExpectFailedSave(earlier, kEarlierScheme);
+      ExpectFailedSave(earlier, kEarlierScheme, QStringLiteral("没有权限"));
     }
     RestoreFolder();
   }
@@ -497,7 +503,7 @@ class MainWindowSchemesTest : public QObject {
     const QString earlier = Write("a.numshrink.json", kEarlierScheme);
     const FileSizeLimit full_disk(4096);
     QVERIFY(full_disk.Set());
-    ExpectFailedSave(earlier, kEarlierScheme);
+    ExpectFailedSave(earlier, kEarlierScheme, QStringLiteral("文件过大"));
   }
 
   // On Linux a file another program holds open does not stop the save: the
@@ -658,8 +664,9 @@ class MainWindowSchemesTest : public QObject {
 
   // Ctrl+S into `target` fails: one message names the file, and nothing
   // changes, not the boxes, not the recent list, not the earlier file
-  // (`earlier`, or none when null); no other file appears beside it.
-  void ExpectFailedSave(const QString& target, const QByteArray& earlier) {
+  // (`earlier`, or none when null); no other file appears beside it. The
+  // message ends with the system's `reason`, in Chinese.
+  void ExpectFailedSave(const QString& target, const QByteArray& earlier, const QString& reason) {
     shrink::gui::RememberScheme(QStringLiteral("/earlier.numshrink.json"));
     FillEveryMainWindowBox(window_.get());
     SetControlText(Box(42), ControlText(Box(42)) + std::string(20'000, '7'));
@@ -674,6 +681,8 @@ class MainWindowSchemesTest : public QObject {
     QVERIFY2(catcher.messages.front().startsWith(QStringLiteral("信息：|无法保存方案文件")),
              qPrintable(catcher.messages.front()));
     QVERIFY2(catcher.messages.front().contains(QFileInfo(target).fileName()),
+             qPrintable(catcher.messages.front()));
+    QVERIFY2(catcher.messages.front().endsWith(QStringLiteral("：") + reason),
              qPrintable(catcher.messages.front()));
     if (earlier.isNull()) {
       QVERIFY(!QFileInfo::exists(target));

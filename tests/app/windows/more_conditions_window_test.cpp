@@ -163,30 +163,50 @@ class MoreConditionsWindowTest : public QObject {
   }
 
   void chipsShowTheStore_data() {
+    QTest::addColumn<bool>("storedFirst");  // before the window opens, or after
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("on");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("range and number")
-        << QStringLiteral("和值") << QStringLiteral("10-12,18 10")
-        << QStringList{"10", "11", "12", "18"} << QStringLiteral("10 11 12 18");
-    QTest::newRow("leading zero") << QStringLiteral("最大码") << QStringLiteral("05")
-                                  << QStringList{"5"} << QStringLiteral("5");
-    QTest::newRow("line breaks and tabs")
-        << QStringLiteral("形态") << QStringLiteral("组六\r\n\t豹子") << QStringList{"豹子", "组六"}
-        << QStringLiteral("豹子 组六");
+    QTest::addColumn<QString>("text");  // the row's text, and what the store then holds
+    QTest::addColumn<QString>("why");   // the row's tooltip
+    for (const bool first : {false, true}) {
+      const char* when = first ? ", stored before the window opens" : "";
+      QTest::addRow("range and number%s", when)
+          << first << QStringLiteral("和值") << QStringLiteral("10-12,18 10")
+          << QStringList{"10", "11", "12", "18"} << QStringLiteral("10 11 12 18") << QString();
+      QTest::addRow("leading zero%s", when)
+          << first << QStringLiteral("最大码") << QStringLiteral("05") << QStringList{"5"}
+          << QStringLiteral("5") << QString();
+      QTest::addRow("line breaks and tabs%s", when)
+          << first << QStringLiteral("形态") << QStringLiteral("组六\r\n\t豹子")
+          << QStringList{"豹子", "组六"} << QStringLiteral("豹子 组六") << QString();
+      QTest::addRow("no value listed%s", when)
+          << first << QStringLiteral("和值") << QStringLiteral(" ,\r\n") << QStringList{}
+          << QString() << QString();
+      QTest::addRow("a value the family lacks%s", when)
+          << first << QStringLiteral("和值") << QStringLiteral("12,30") << QStringList{"12"}
+          << QStringLiteral("12,30") << QStringLiteral("“和值”中没有 “30” 这个值（可取 0 至 27）");
+    }
   }
-  // A scheme loaded or a box written elsewhere shows at once, canonical.
+  // A scheme loaded or a box written elsewhere shows at once, canonical, and
+  // the store then holds what the row shows, so that a save writes it; a text
+  // the family refuses stays as it is, and the row says why.
   void chipsShowTheStore() {
+    QFETCH(bool, storedFirst);
     QFETCH(QString, key);
     QFETCH(QString, stored);
     QFETCH(QStringList, on);
     QFETCH(QString, text);
+    QFETCH(QString, why);
     const int box = BoxOf(kLastThreePanel, key);
+    if (storedFirst) store_->SetText(box, stored.toStdString());
     Open(3);
-    store_->SetText(box, stored.toStdString());
+    if (!storedFirst) store_->SetText(box, stored.toStdString());
     QCOMPARE(OnChips(window_.get(), key), on);
-    QCOMPARE(Named<QLineEdit>(window_.get(), key + QStringLiteral("保留的值"))->text(), text);
+    const auto* row = Named<QLineEdit>(window_.get(), key + QStringLiteral("保留的值"));
+    QCOMPARE(row->text(), text);
+    QCOMPARE(QString::fromStdString(store_->Text(box)), text);
+    QCOMPARE(row->toolTip(), why);
   }
 
   // 清 empties its row alone; 全部清空 every row of the panel and no other.
