@@ -589,6 +589,105 @@ TEST_F(CommandLineTest, Draws) {
       << zero.err;
 }
 
+// draws.csv holds 123, 456, 126 in 期号 order: 定位重号=1 keeps the 243
+// numbers with one place of the draw before, which holds 126 (6 of 456) and
+// not 456.
+TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
+  const Case kCases[] = {
+      {"history of the whole file",
+       {"run", "--panel", "three", "--set", "定位重号=3", "--draws", "@/draws.csv"},
+       "",
+       0,
+       "126\n计1注\n"},
+      {"check with the history",
+       {"check", "--set", "重号=0", "--draws", "@/draws.csv", "126", "345"},
+       "",
+       0,
+       "126\t1\t重号\n345\t0\t\n"},
+      {"no draws",
+       {"run", "--panel", "three", "--set", "定位重号=3"},
+       "",
+       1,
+       "",
+       "“定位重号”是历史条件，要读开奖数据：请先载入开奖数据（用 --draws FILE 给出开奖数据文件）"},
+      {"backtest",
+       {"backtest", "--panel", "three", "--set", "定位重号=1", "--draws", "@/draws.csv"},
+       "",
+       0,
+       "期号\t开奖号\t注数\t中/错\n"
+       "2004002\t456\t243\t错\n"
+       "2004003\t126\t243\t中\n"
+       "\n验证期数：2 期\n"
+       "命中：1 / 2 期\n"
+       "命中率：50.0%（95% 区间 9.5% 至 90.5%）\n"
+       "随机期望：0.5 期；与随机相当：命中期数在同样注数的随机号码的波动范围之内\n"
+       "总注数：486 注（平均每期 243.0 注）\n"
+       "成本：972 元\n"
+       "奖金：每中一期 1040 元\n"
+       "返奖：1040 元\n"
+       "返奖率：107.0%\n"
+       "最长连错：1 期（随机号码至少这么长的概率 94.1%）\n"
+       "当前连错：0 期\n"},
+      {"backtest of the last draw, 后二, a prize of 90",
+       {"backtest", "--panel", "two", "--draws", "@/draws.csv", "--last", "1", "--prize", "90",
+        "--set", "形态=对子"},
+       "",
+       0,
+       "期号\t开奖号\t注数\t中/错\n"
+       "2004003\t26\t10\t错\n"
+       "\n验证期数：1 期\n"
+       "命中：0 / 1 期\n"
+       "命中率：0.0%（95% 区间 0.0% 至 79.3%）\n"
+       "随机期望：0.1 期；与随机相当：命中期数在同样注数的随机号码的波动范围之内\n"
+       "总注数：10 注（平均每期 10.0 注）\n"
+       "成本：20 元\n"
+       "奖金：每中一期 90 元\n"
+       "返奖：0 元\n"
+       "返奖率：0.0%\n"
+       "最长连错：1 期（随机号码至少这么长的概率 90.0%）\n"
+       "当前连错：1 期\n"},
+      {"backtest without draws",
+       {"backtest", "--set", "定胆码=1"},
+       "",
+       2,
+       "",
+       "--draws"},
+      {"backtest of no draw", {"backtest", "--draws", "@/draws.csv", "--last", "0"}, "", 2, "",
+       "--last 至少为 1"},
+      {"backtest of one draw",
+       {"backtest", "--draws", "-"},
+       "2004001 123\n",
+       1,
+       "",
+       "开奖数据只有 1 期"},
+      {"backtest with a tolerance that does not apply",
+       {"backtest", "--draws", "@/draws.csv", "--set", "定胆码=1", "--tick", "定胆码", "--min",
+        "2", "--max", "2"},
+       "",
+       1,
+       "",
+       "容错设置有误"},
+  };
+  for (const Case& c : kCases) Check(c);
+
+  const Ran json = RunCli({"backtest", "--panel", "three", "--set", "定位重号=1", "--draws",
+                           folder_.path().string() + "/draws.csv", "--json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  for (const char* part :
+       {"{\n  \"panel\": \"last_three\",\n  \"draws_tested\": 2,\n  \"hits\": 1,\n  \"hit_rate\": 0.5,",
+        "\"total_count\": 486,", "\"cost\": 972.0,", "\"winnings\": 1040.0,",
+        "\"longest_miss_streak\": 1,", "\"current_miss_streak\": 0,",
+        "\"draws\": [\n    {\n      \"issue\": \"2004002\",\n      \"number\": \"456\",\n"
+        "      \"count\": 243,\n      \"hit\": false\n    },"}) {
+    EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
+  }
+  const Ran nothing_bought = RunCli({"backtest", "--panel", "two", "--set", "和值=0", "--set",
+                                     "形态=非对子", "--draws",
+                                     folder_.path().string() + "/draws.csv", "--json"});
+  EXPECT_NE(nothing_bought.out.find("\"return_ratio\": null,"), std::string::npos)
+      << nothing_bought.out;
+}
+
 TEST_F(CommandLineTest, UsageErrorsExitTwo) {
   const Case kCases[] = {
       {"no command", {}, "", 2, "", "请给出一个命令"},
@@ -755,7 +854,8 @@ std::vector<std::string> ListedCommands(const std::string& help) {
 
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
   const std::vector<std::string> kCommands = {
-      "run", "tolerant", "stats", "check", "intersect", "three-two", "extract", "save", "draws"};
+      "run",     "tolerant", "stats", "check", "backtest", "intersect", "three-two", "extract",
+      "save",    "draws"};
   for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
