@@ -488,6 +488,7 @@ void Driver::OpenMoreConditions(const Action& action) {
     return;
   }
   model_.Open(MoreConditionsWindowOf(panel));
+  ExpectCanonicalValueSets(panel);
   // The new window takes the focus a moment later, as the user sees it do
   // before going back to the main window.
   Activate(Window(MoreConditionsWindowOf(panel)));
@@ -750,6 +751,15 @@ void Driver::ExpectOpen(OpenChoice choice, const QString& path) {
   }
 }
 
+void Driver::ExpectCanonicalValueSets(std::size_t panel) {
+  for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
+    const auto held = model_.value_sets.find(family.box);
+    if (held == model_.value_sets.end() || !ValueSetRefusal(family, held->second).empty()) continue;
+    held->second = CanonicalValueSetText(family, held->second);
+    if (held->second.empty()) model_.value_sets.erase(held);
+  }
+}
+
 void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& holds) {
   ++tally_["schemes loaded"];
   WindowModel& main = model_.Window(WindowId::kMain);
@@ -758,7 +768,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
     for (const PipelineStep& step : kPanels[panel]->steps) {
       const auto text = scheme.texts[panel].find(step.key);
       if (step.kind == BoxKind::kValueSet) {
-        // Kept as the file has it; the window shows it canonical.
+        // Kept as the file has it; an open 更多条件 writes it back canonical.
         if (text == scheme.texts[panel].end()) {
           model_.value_sets.erase(step.box);
         } else {
@@ -774,6 +784,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
       box.Edited(HeldFromEngine(box.behaviour, wanted));
       box.undo_to = before;
     }
+    if (model_.Window(MoreConditionsWindowOf(panel)).open) ExpectCanonicalValueSets(panel);
     model_.kept_tolerance[panel] = scheme.tolerance[panel].value_or(ToleranceSettings{});
     if (model_.Window(StatisticsWindowOf(panel)).open) {
       due_.tolerance[panel] =

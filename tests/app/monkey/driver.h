@@ -96,6 +96,9 @@ class Driver {
   // What opening `file` must do, by what the file is; `path` for messages.
   void ExpectOpen(OpenChoice choice, const QString& path);
   void ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& holds);
+  // While the panel's 更多条件 is open, each row it shows holds its text
+  // canonical, unless the family refuses the text.
+  void ExpectCanonicalValueSets(std::size_t panel);
   void ExpectRefusal(const QString& path);
   void ExpectSave(SaveChoice choice, const QString& path);
 
