@@ -646,13 +646,12 @@ TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
        "返奖率：0.0%\n"
        "最长连错：1 期（随机号码至少这么长的概率 90.0%）\n"
        "当前连错：1 期\n"},
-      {"backtest without draws",
-       {"backtest", "--set", "定胆码=1"},
+      {"backtest without draws", {"backtest", "--set", "定胆码=1"}, "", 2, "", "--draws"},
+      {"backtest of no draw",
+       {"backtest", "--draws", "@/draws.csv", "--last", "0"},
        "",
        2,
        "",
-       "--draws"},
-      {"backtest of no draw", {"backtest", "--draws", "@/draws.csv", "--last", "0"}, "", 2, "",
        "--last 至少为 1"},
       {"backtest of one draw",
        {"backtest", "--draws", "-"},
@@ -661,8 +660,8 @@ TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
        "",
        "开奖数据只有 1 期"},
       {"backtest with a tolerance that does not apply",
-       {"backtest", "--draws", "@/draws.csv", "--set", "定胆码=1", "--tick", "定胆码", "--min",
-        "2", "--max", "2"},
+       {"backtest", "--draws", "@/draws.csv", "--set", "定胆码=1", "--tick", "定胆码", "--min", "2",
+        "--max", "2"},
        "",
        1,
        "",
@@ -674,16 +673,17 @@ TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
                            folder_.path().string() + "/draws.csv", "--json"});
   EXPECT_EQ(json.status, 0) << json.err;
   for (const char* part :
-       {"{\n  \"panel\": \"last_three\",\n  \"draws_tested\": 2,\n  \"hits\": 1,\n  \"hit_rate\": 0.5,",
+       {"{\n  \"panel\": \"last_three\",\n  \"draws_tested\": 2,\n  \"hits\": 1,\n  \"hit_rate\": "
+        "0.5,",
         "\"total_count\": 486,", "\"cost\": 972.0,", "\"winnings\": 1040.0,",
         "\"longest_miss_streak\": 1,", "\"current_miss_streak\": 0,",
         "\"draws\": [\n    {\n      \"issue\": \"2004002\",\n      \"number\": \"456\",\n"
         "      \"count\": 243,\n      \"hit\": false\n    },"}) {
     EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
   }
-  const Ran nothing_bought = RunCli({"backtest", "--panel", "two", "--set", "和值=0", "--set",
-                                     "形态=非对子", "--draws",
-                                     folder_.path().string() + "/draws.csv", "--json"});
+  const Ran nothing_bought =
+      RunCli({"backtest", "--panel", "two", "--set", "和值=0", "--set", "形态=非对子", "--draws",
+              folder_.path().string() + "/draws.csv", "--json"});
   EXPECT_NE(nothing_bought.out.find("\"return_ratio\": null,"), std::string::npos)
       << nothing_bought.out;
 }
@@ -853,9 +853,9 @@ std::vector<std::string> ListedCommands(const std::string& help) {
 }
 
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
-  const std::vector<std::string> kCommands = {
-      "run",     "tolerant", "stats", "check", "backtest", "intersect", "three-two", "extract",
-      "save",    "draws"};
+  const std::vector<std::string> kCommands = {"run",      "tolerant",  "stats",     "check",
+                                              "backtest", "intersect", "three-two", "extract",
+                                              "save",     "draws"};
   for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
