@@ -72,7 +72,8 @@ async function statisticsTimes() {
   for (let i = 0; i < 3; ++i) {
     let start = performance.now();
     const { scheme } = engine.readScheme(text, 'big.json');
-    const statistics = engine.statistics('last_three', scheme.panels.last_three.texts);
+    const statistics = engine.statistics('last_three', scheme.panels.last_three.texts,
+      { ticked: [], min: 0, max: 0 }, null);
     wasm.push(performance.now() - start);
     if (statistics.conditions.length !== formSteps(panel).length) throw new Error('not every condition counted');
     start = performance.now();
