@@ -76,15 +76,19 @@ class MoreConditionsPane {
     this.loadDraws.addEventListener('click', () => this.draws.pick());
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.historyRows.map((row) => row.group));
+    this.historySetRows = rows;
     group.append(this.heading, this.drawsLine, this.noDraws, this.loadDraws, this.historyProblem, rows);
     this.historyGroup = group;
     return group;
   }
 
-  // Without draws the history chips cannot count nor be chosen; a row kept
-  // from before can still be emptied.
+  // Without draws the history chips cannot count nor be chosen, and the rows
+  // stay folded, so the pane is no taller than the value sets need; a row
+  // kept from before still shows, to be emptied.
   showDraws() {
     const { view } = this.draws;
+    this.historySetRows.hidden = !view
+      && this.historyRows.every((row) => this.valueSets.text(this.panel.name, row.family.key) === '');
     // The chips are disabled, not the group: its 载入开奖数据… must stay usable.
     this.historyGroup.classList.toggle('without-draws', !view);
     this.drawsLine.textContent = view ? view.line : '';
@@ -157,6 +161,7 @@ class MoreConditionsPane {
 
   async update() {
     clearTimeout(this.timer);
+    this.showDraws();
     const answer = await this.engine.latest(this.channel, 'whatIfCounts', this.panel.name,
       this.main.texts(this.panel), this.draws.current);
     if (!answer || this.writing > 0) return;

@@ -183,8 +183,9 @@ test('历史条件 in 更多条件: disabled without draws, counting with them',
   await page.getByRole('button', { name: /^更多条件/ }).click();
   const pane = page.getByRole('dialog', { name: '后三更多条件' });
   const group = pane.getByRole('group', { name: '历史条件' });
-  assert.equal(await group.getByRole('button', { name: /^重号 0/ }).isDisabled(), true);
+  // Nothing to choose without draws: the line says why, and the chips are folded away.
   await group.getByText('没有载入开奖数据').waitFor();
+  assert.equal(await group.getByRole('button', { name: /^重号 0/ }).count(), 0);
   await chooseFile(page, group.getByRole('button', { name: '载入开奖数据…' }), kFc3d, 'fc3d.txt');
   await group.getByRole('heading', { name: '历史条件 · 上期 2016288 期 010' }).waitFor();
   assert.equal(await group.getByRole('button', { name: /^重号 0/ }).isDisabled(), false);

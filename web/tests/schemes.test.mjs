@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, moveAside, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
 const browser = sharedBrowser();
 
@@ -169,6 +169,7 @@ test('a scheme with value sets opens with its chips on, runs as numshrink-cli ru
     .evaluateAll((chips) => chips.map((chip) => chip.firstChild.textContent));
   assert.deepEqual([await pressed('和值'), await pressed('形态'), await pressed('奇偶比')],
     [['10', '11', '12'], ['组六'], []]);
+  await moveAside(pane);
   const { result, count } = await shrink(panel);
   assert.equal(`${result}\n${count}\n`, runCli(['run', join(folder, 'more.json')]));
   // Shown in its row, the text is kept as the row shows it.
