@@ -4,7 +4,10 @@
 //   server, median of five cold loads;
 // - the statistics of a 29-condition last-three panel with two bases of a
 //   million entries, in the WebAssembly engine (under Node) and in the native
-//   numshrink-cli, each from the scheme's text, median of three.
+//   numshrink-cli, each from the scheme's text, median of three;
+// - 历史验证 of 1,000 draws of the shipped 福彩3D file with 20 boxes of the
+//   last three filled, in the WebAssembly engine and in numshrink-cli
+//   backtest, median of three.
 //   node web/measure.mjs [BUILD_DIR]   (default build-web; numshrink-cli from build/)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -72,7 +75,8 @@ async function statisticsTimes() {
   for (let i = 0; i < 3; ++i) {
     let start = performance.now();
     const { scheme } = engine.readScheme(text, 'big.json');
-    const statistics = engine.statistics('last_three', scheme.panels.last_three.texts);
+    const statistics = engine.statistics('last_three', scheme.panels.last_three.texts,
+      { ticked: [], min: 0, max: 0 }, null);
     wasm.push(performance.now() - start);
     if (statistics.conditions.length !== formSteps(panel).length) throw new Error('not every condition counted');
     start = performance.now();
@@ -83,6 +87,42 @@ async function statisticsTimes() {
   console.log(`  wasm (Node): median ${median(wasm).toFixed(0)} ms; native numshrink-cli (whole process): median ${median(native).toFixed(0)} ms; ratio ${(median(wasm) / median(native)).toFixed(2)}`);
 }
 
+// 20 boxes of the last three, each keeping most numbers, so every draw runs them all.
+function twentyBoxes(panel) {
+  const texts = {};
+  for (const step of formSteps(panel).slice(0, 20)) {
+    if (step.kind === 'digits') texts[step.key] = step.key.startsWith('杀') ? '9' : '0123456789';
+    else if (step.kind === 'boldGroup') texts[step.key] = '0123456789=0123';
+    else texts[step.key] = step.key.startsWith('删除') ? '999' : Array.from({ length: 1000 }, (_, i) => String(i).padStart(panel.width, '0')).join(' ');
+  }
+  return texts;
+}
+
+async function backtestTimes() {
+  const { default: loadEngine } = await import(join(site, 'numshrink_engine.mjs'));
+  const engine = await loadEngine({ wasmBinary: readFileSync(join(site, 'numshrink_engine.wasm')) });
+  const panel = engine.panels()[0];
+  const texts = twentyBoxes(panel);
+  const drawFile = new URL('../examples/fc3d_2011078-2016288.txt', import.meta.url).pathname;
+  const schemeFile = join(mkdtempSync(join(tmpdir(), 'numshrink-measure-')), 'twenty.json');
+  writeFileSync(schemeFile, JSON.stringify({ format: 'numshrink-scheme', version: 1, name: 'twenty', last_three: texts }));
+  const wasm = [];
+  const native = [];
+  for (let i = 0; i < 3; ++i) {
+    let start = performance.now();
+    const { draws } = engine.readDraws(readFileSync(drawFile), 'fc3d.txt');
+    const answer = engine.backtest('last_three', texts, draws, { last: 1000, tolerance: null, prize: 1040 });
+    wasm.push(performance.now() - start);
+    if (answer.error || answer.draws.length !== 1000) throw new Error(answer.error || 'not 1,000 draws tested');
+    start = performance.now();
+    execFileSync(cli, ['backtest', schemeFile, '--draws', drawFile, '--last', '1000']);
+    native.push(performance.now() - start);
+  }
+  console.log(`历史验证 of 1,000 draws, ${Object.keys(texts).length} boxes filled:`);
+  console.log(`  wasm (Node): median ${median(wasm).toFixed(0)} ms; native numshrink-cli backtest (whole process): median ${median(native).toFixed(0)} ms; ratio ${(median(wasm) / median(native)).toFixed(2)}`);
+}
+
 transferSizes();
 await timeToReady();
 await statisticsTimes();
+await backtestTimes();

@@ -14,12 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/backtest.h"
+#include "analysis/backtest_figures.h"
 #include "analysis/condition_analysis.h"
 #include "analysis/member_check.h"
 #include "analysis/tolerance_fit.h"
 #include "analysis/what_if_counts.h"
 #include "filters/box_limits.h"
 #include "filters/box_text.h"
+#include "filters/history_sets/history_family.h"
 #include "filters/panels.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
@@ -29,6 +32,11 @@
 #include "forms/main_window_form.h"
 #include "forms/more_conditions_texts.h"
 #include "forms/three_two_tool_form.h"
+#include "history/draw_file.h"
+#include "history/draw_history.h"
+#include "history/draw_summary.h"
+#include "history/gbk_text.h"
+#include "history/omissions.h"
 #include "numbers/count_label.h"
 #include "numbers/number_list.h"
 #include "schemes/scheme.h"
@@ -72,6 +80,9 @@ const Panel& PanelNamed(const std::string& name) {
 const ValueSetFamily& FamilyNamed(const Panel& panel, const std::string& key) {
   for (const ValueSetFamily& family : panel.value_sets) {
     if (family.key == key) return family;
+  }
+  for (const HistoryFamily& family : panel.history_sets) {
+    if (family.set.key == key) return family.set;
   }
   throw std::invalid_argument("no value set " + key);
 }
@@ -125,11 +136,48 @@ class PageBoxes : public Boxes {
   std::map<int, std::string> texts_;
 };
 
+// The draws the page loaded, {text, name} (the text as readDraws gave it),
+// or null while none are.
+std::optional<DrawFile> DrawsOf(const val& draws) {
+  if (draws.isNull() || draws.isUndefined()) return std::nullopt;
+  return ParseDraws(draws["text"].as<std::string>(), draws["name"].as<std::string>());
+}
+
+// What the panel's history conditions read: the history of every draw
+// loaded, or none, when a filled one refuses to run.
+class PageHistory {
+ public:
+  PageHistory(const Panel& panel, const val& draws) {
+    if (const std::optional<DrawFile> file = DrawsOf(draws)) {
+      history_ = HistoryOf(file->draws, panel.width);
+    }
+  }
+  const DrawHistory* get() const { return history_ ? &*history_ : nullptr; }
+
+ private:
+  std::optional<DrawHistory> history_;
+};
+
+val ErrorAnswer(const std::exception& error) {
+  val answer = val::object();
+  answer.set("error", std::string(error.what()));
+  return answer;
+}
+
 val ResultAndCount(std::string result, std::string count) {
   val answer = val::object();
   answer.set("result", std::move(result));
   answer.set("count", std::move(count));
   return answer;
+}
+
+val FamilyDescription(const ValueSetFamily& family) {
+  val row = val::object();
+  row.set("key", std::string(family.key));
+  row.set("numeric", family.numeric);
+  row.set("values",
+          ArrayOf(family.values, [](std::string_view value) { return val(std::string(value)); }));
+  return row;
 }
 
 val PanelDescription(const Panel& panel) {
@@ -145,15 +193,11 @@ val PanelDescription(const Panel& panel) {
                     row.set("kind", std::string(kBoxKindNames[static_cast<int>(step.kind)]));
                     return row;
                   }));
-  description.set("valueSets", ArrayOf(panel.value_sets, [](const ValueSetFamily& family) {
-                    val row = val::object();
-                    row.set("key", std::string(family.key));
-                    row.set("numeric", family.numeric);
-                    row.set("values", ArrayOf(family.values, [](std::string_view value) {
-                              return val(std::string(value));
-                            }));
-                    return row;
+  description.set("valueSets", ArrayOf(panel.value_sets, FamilyDescription));
+  description.set("historySets", ArrayOf(panel.history_sets, [](const HistoryFamily& family) {
+                    return FamilyDescription(family.set);
                   }));
+  description.set("defaultPrize", DefaultPrize(panel));
   description.set("resultBox", panel.output.result_box);
   description.set("countBox", panel.output.count_box);
   return description;
@@ -217,6 +261,9 @@ val MoreConditionsTexts() {
   object.set("clearRowName", std::string(texts.clear_row_name));
   object.set("rowTextName", std::string(texts.row_text_name));
   object.set("chipName", std::string(texts.chip_name));
+  object.set("historyTitle", std::string(texts.history_title));
+  object.set("historyNoDraws", std::string(texts.history_no_draws));
+  object.set("loadDraws", std::string(texts.load_draws));
   return object;
 }
 
@@ -276,17 +323,25 @@ std::string ValueSetOf(const std::string& panel_name, const std::string& key, co
 // run order {key, counts (the what-if count of each value), listed (a
 // boolean per value), text (the canonical text), refusal (why the text as it
 // stands cannot be taken, or the empty text)}}.
-val PanelWhatIfCounts(const std::string& panel_name, const val& texts) {
+val PanelWhatIfCounts(const std::string& panel_name, const val& texts, const val& draws) {
   const Panel& panel = PanelNamed(panel_name);
   const ConditionTexts by_key = PanelTextsOf(panel, texts);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
-  const FailMasks masks = BuildFailMasks(panel.width, filled);
+  const PageHistory history(panel, draws);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key, history.get());
+  FailMasks masks;
+  try {
+    masks = BuildFailMasks(panel.width, filled);
+  } catch (const HistoryNeeded& error) {
+    return ErrorAnswer(error);
+  }
   const auto kept = std::count(masks.masks.begin(), masks.masks.end(), FailMask{0});
   val answer = val::object();
   answer.set("count", CountLabel(static_cast<std::size_t>(kept)));
+  if (history.get() != nullptr) answer.set("heading", LastDrawHeading(*history.get()));
   answer.set(
       "valueSets",
-      ArrayOf(WhatIfCounts(panel, masks, filled), [&by_key](const ValueSetCounts& counts) {
+      ArrayOf(WhatIfCounts(panel, masks, filled, history.get()), [&by_key](
+                                                                     const ValueSetCounts& counts) {
         const auto text = by_key.find(counts.family->key);
         const std::vector<bool> listed =
             ListedValues(*counts.family, text == by_key.end() ? std::string_view() : text->second);
@@ -325,8 +380,9 @@ val MoreConditionsSummary(const val& texts_by_panel) {
   return answer;
 }
 
-// "缩水" of the panel: {result, count}.
-val RunPanel(const std::string& panel_name, const val& texts) {
+// "缩水" of the panel: {result, count}, or {error} when a history condition
+// is filled and no draws are loaded.
+val RunPanel(const std::string& panel_name, const val& texts, const val& draws) {
   const Panel& panel = PanelNamed(panel_name);
   const ConditionTexts by_key = PanelTextsOf(panel, texts);
   PageBoxes boxes;
@@ -335,7 +391,12 @@ val RunPanel(const std::string& panel_name, const val& texts) {
       boxes.SetText(step.box, text->second);
     }
   }
-  RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output);
+  try {
+    RunPipeline(boxes, MakeFullSet(panel.width), panel.steps, panel.output,
+                PageHistory(panel, draws).get());
+  } catch (const HistoryNeeded& error) {
+    return ErrorAnswer(error);
+  }
   return ResultAndCount(boxes.Text(panel.output.result_box), boxes.Text(panel.output.count_box));
 }
 
@@ -355,12 +416,20 @@ ToleranceSettings ToleranceOf(const val& object) {
 
 // 单独排除, 顺序排除, 唯一排除 of each filled condition, the histogram, and the
 // 容错 settings `tolerance` fitted to the conditions filled (FitTolerance), as
-// the desktop's statistics window keeps them.
-val PanelStatistics(const std::string& panel_name, const val& texts, const val& tolerance) {
+// the desktop's statistics window keeps them; {error} when a history
+// condition is filled and no draws are loaded.
+val PanelStatistics(const std::string& panel_name, const val& texts, const val& tolerance,
+                    const val& draws) {
   const Panel& panel = PanelNamed(panel_name);
   const ConditionTexts by_key = PanelTextsOf(panel, texts);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key);
-  const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
+  const PageHistory history(panel, draws);
+  const std::vector<FilledCondition> filled = FilledConditions(panel, by_key, history.get());
+  Statistics statistics;
+  try {
+    statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
+  } catch (const HistoryNeeded& error) {
+    return ErrorAnswer(error);
+  }
   val answer = val::object();
   answer.set("conditions", ArrayOf(statistics.conditions, [](const ConditionCounts& counts) {
                val row = val::object();
@@ -378,24 +447,38 @@ val PanelStatistics(const std::string& panel_name, const val& texts, const val& 
 }
 
 // 查号: the answer to the text typed in its box, as the desktop words it.
-std::string CheckMember(const std::string& panel_name, const val& texts, const std::string& typed) {
+std::string CheckMember(const std::string& panel_name, const val& texts, const std::string& typed,
+                        const val& draws) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
-  return CheckAnswer(typed, BuildFailMasks(panel.width, filled), filled);
+  const PageHistory history(panel, draws);
+  const std::vector<FilledCondition> filled =
+      FilledConditions(panel, PanelTextsOf(panel, texts), history.get());
+  try {
+    return CheckAnswer(typed, BuildFailMasks(panel.width, filled), filled);
+  } catch (const HistoryNeeded& error) {
+    return error.what();
+  }
 }
 
 // 容错: {result, count}, or {error} when the settings do not apply.
 val TolerantPanelRun(const std::string& panel_name, const val& texts, const val& ticked, int min,
-                     int max) {
+                     int max, const val& draws) {
   const Panel& panel = PanelNamed(panel_name);
-  const std::vector<FilledCondition> filled = FilledConditions(panel, PanelTextsOf(panel, texts));
+  const PageHistory history(panel, draws);
+  const std::vector<FilledCondition> filled =
+      FilledConditions(panel, PanelTextsOf(panel, texts), history.get());
   const ToleranceSettings settings{StringsOf(ticked), min, max};
   if (std::string error = ToleranceError(filled, settings); !error.empty()) {
     val answer = val::object();
     answer.set("error", std::move(error));
     return answer;
   }
-  std::string result = TolerantRun(BuildFailMasks(panel.width, filled), filled, settings);
+  std::string result;
+  try {
+    result = TolerantRun(BuildFailMasks(panel.width, filled), filled, settings);
+  } catch (const HistoryNeeded& error) {
+    return ErrorAnswer(error);
+  }
   std::string count = CountLabel(result);
   return ResultAndCount(std::move(result), std::move(count));
 }
@@ -494,6 +577,89 @@ val WriteScheme(const val& scheme) {
   return answer;
 }
 
+// Whether a file dropped on the page holds a scheme rather than draws.
+bool LooksLikeSchemeFile(const std::string& bytes) { return LooksLikeScheme(bytes); }
+
+// A draw file's bytes read: {draws: {text (as UTF-8, what the page keeps and
+// hands back), name}, count}, or {error} naming the file.
+val ReadDraws(const std::string& bytes, const std::string& file_name) {
+  std::string text = TextAsUtf8(bytes);
+  val answer = val::object();
+  try {
+    answer.set("count", static_cast<double>(ParseDraws(text, file_name).draws.size()));
+  } catch (const DrawFileError& error) {
+    return ErrorAnswer(error);
+  }
+  val draws = val::object();
+  draws.set("text", std::move(text));
+  draws.set("name", file_name);
+  answer.set("draws", draws);
+  return answer;
+}
+
+// What the page shows of the draws loaded: {count, line (the one-line
+// summary), summary (the whole, for its tooltip), omissions: {places, rows}
+// (the current 遗漏 of digits 0-9, a row per place)}.
+val DrawsView(const val& draws) {
+  const DrawFile file = *DrawsOf(draws);
+  const std::vector<PlaceOmissions> omissions = Omissions(file.draws);
+  val places = val::array();
+  for (int place = 0; place < static_cast<int>(omissions.size()); ++place) {
+    places.call<void>("push", std::string(PlaceName(file.width, place)));
+  }
+  val table = val::object();
+  table.set("places", places);
+  table.set("rows", ArrayOf(omissions, [](const PlaceOmissions& row) {
+              return ArrayOf(row, [](int omission) { return val(omission); });
+            }));
+  val answer = val::object();
+  answer.set("count", static_cast<double>(file.draws.size()));
+  answer.set("line", DrawFileLine(file));
+  answer.set("summary", DrawFileSummary(file));
+  answer.set("omissions", table);
+  return answer;
+}
+
+// 历史验证 of the panel's conditions over the last settings.last draws, the
+// 容错 settings {ticked, min, max} when settings.tolerance is not null:
+// {figures: [{name, value, meaning}], summary, meanCount, draws: [{issue,
+// number, count, hit}] oldest first}, or {error} as the engine words it.
+val PanelBacktest(const std::string& panel_name, const val& texts, const val& draws,
+                  const val& settings) {
+  const Panel& panel = PanelNamed(panel_name);
+  const DrawFile file = *DrawsOf(draws);
+  BacktestSettings asked{static_cast<std::size_t>(settings["last"].as<double>()), std::nullopt,
+                         settings["prize"].as<double>()};
+  if (const val tolerance = settings["tolerance"]; !tolerance.isNull()) {
+    asked.tolerance = ToleranceOf(tolerance);
+  }
+  BacktestReport report;
+  try {
+    report = Backtest(panel, PanelTextsOf(panel, texts), file.draws, asked);
+  } catch (const std::invalid_argument& error) {
+    return ErrorAnswer(error);
+  }
+  val answer = val::object();
+  answer.set("figures", ArrayOf(BacktestFigures(report), [](const BacktestFigure& figure) {
+               val row = val::object();
+               row.set("name", std::string(figure.name));
+               row.set("value", figure.value);
+               row.set("meaning", std::string(figure.meaning));
+               return row;
+             }));
+  answer.set("summary", BacktestSummary(report));
+  answer.set("meanCount", report.mean_count);
+  answer.set("draws", ArrayOf(report.draws, [](const TestedDraw& draw) {
+               val row = val::object();
+               row.set("issue", draw.issue);
+               row.set("number", draw.number);
+               row.set("count", static_cast<double>(draw.count));
+               row.set("hit", draw.hit);
+               return row;
+             }));
+  return answer;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(numshrink_engine) {
@@ -518,6 +684,10 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("inputCount", &InputCount);
   emscripten::function("readScheme", &ReadScheme);
   emscripten::function("writeScheme", &WriteScheme);
+  emscripten::function("looksLikeScheme", &LooksLikeSchemeFile);
+  emscripten::function("readDraws", &ReadDraws);
+  emscripten::function("drawsView", &DrawsView);
+  emscripten::function("backtest", &PanelBacktest);
 }
 
 }  // namespace shrink::web

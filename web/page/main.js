@@ -5,6 +5,8 @@ import { scaleToWidth } from './form_layout.js';
 import { countLinesWith } from './long_text.js';
 import { MainWindow } from './main_window.js';
 import { showEngineErrors } from './messages.js';
+import { BacktestPanes } from './backtest_pane.js';
+import { DrawStore } from './draws.js';
 import { MoreConditions } from './more_conditions.js';
 import { Schemes } from './schemes.js';
 import { StatisticsPane } from './statistics_pane.js';
@@ -24,20 +26,24 @@ async function start() {
   upgradeStorage();
   const valueSets = new ValueSetStore(panels);
   await valueSets.restore(engine, panels);
+  const draws = new DrawStore(engine);
+  await draws.restore();
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
   const main = new MainWindow({
-    container, engine, form: forms.main, panels, valueSets, clearedBoxes, limits,
+    container, engine, form: forms.main, panels, valueSets, draws, clearedBoxes, limits,
     openTool: (tool) => tools.show(tool),
   });
-  const statistics = new StatisticsPane({ engine, main, panels, valueSets });
+  const statistics = new StatisticsPane({ engine, main, panels, valueSets, draws });
+  const backtests = new BacktestPanes({ engine, main, panels, draws, tolerances: statistics });
   new MoreConditions({
-    engine, main, panels, valueSets, texts: forms.moreConditions,
+    engine, main, panels, valueSets, draws, texts: forms.moreConditions,
     button: document.querySelector('[data-action="more-conditions"]'),
   });
-  new Schemes(engine, main, statistics);
+  new Schemes(engine, main, statistics, draws);
   showEngineErrors();
   document.querySelector('[data-action="statistics"]').addEventListener('click', () => statistics.show());
+  document.querySelector('[data-action="backtest"]').addEventListener('click', () => backtests.show());
   const rescale = () => scaleToWidth(container);
   addEventListener('resize', rescale);
   rescale();

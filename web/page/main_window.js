@@ -6,6 +6,7 @@
 import { installBoxBehaviour } from './box_behaviour.js';
 import { layOutForm } from './form_layout.js';
 import { boxText } from './long_text.js';
+import { showMessage } from './messages.js';
 import { keepBoxes, restoreBoxes, writeBox } from './storage.js';
 
 // The tool buttons down the right edge, as the desktop window wires them.
@@ -17,8 +18,9 @@ const boxName = (number) => `编辑框${number}`;
 const isOnForm = (step) => step.kind !== 'valueSet';
 
 export class MainWindow {
-  constructor({ container, engine, form, panels, valueSets, clearedBoxes, limits, openTool }) {
+  constructor({ container, engine, form, panels, valueSets, draws, clearedBoxes, limits, openTool }) {
     this.engine = engine;
+    this.draws = draws;
     this.panels = panels;
     this.valueSets = valueSets;
     this.container = container;
@@ -32,8 +34,9 @@ export class MainWindow {
       this.elements.get(name).addEventListener('click', () => openTool(tool));
     }
     this.wireTabs();
-    // A run under way is overtaken by a chip, as by typing.
+    // A run under way is overtaken by a chip, as by typing, and by new draws.
     valueSets.addEventListener('change', ({ detail }) => engine.overtake(detail));
+    draws.addEventListener('change', () => { for (const panel of panels) engine.overtake(panel.name); });
   }
 
   box(number) {
@@ -93,8 +96,14 @@ export class MainWindow {
   }
 
   async run(panel) {
-    const answer = await this.engine.latest(panel.name, 'runPanel', panel.name, this.texts(panel));
+    const answer = await this.engine.latest(panel.name, 'runPanel', panel.name, this.texts(panel),
+      this.draws.current);
     if (!answer) return;
+    // A history condition with no draws to read: no box changes.
+    if (answer.error) {
+      showMessage(answer.error);
+      return;
+    }
     writeBox(this.box(panel.resultBox), answer.result);
     writeBox(this.box(panel.countBox), answer.count);
   }

@@ -4,8 +4,11 @@
 // keep if that value alone were on in its row); 清 per row and 全部清空. The
 // chips write the value-set store, which every run of the panel reads. The
 // header button that opens them tells what is filled, so that no value set
-// narrows a run unseen.
+// narrows a run unseen. The history conditions (历史条件) follow in a group of
+// their own, headed by the 上期 they read; without draws it is disabled and
+// says why.
 import { makePane, showPane } from './pane.js';
+import { familiesOf } from './value_set_store.js';
 
 const kDelayMs = 200;
 
@@ -23,8 +26,9 @@ function element(tag, text, className) {
 }
 
 class MoreConditionsPane {
-  constructor({ engine, main, panel, valueSets, texts, showOther }) {
+  constructor({ engine, main, panel, valueSets, draws, texts, showOther }) {
     this.engine = engine;
+    this.draws = draws;
     this.texts = texts;
     this.main = main;
     this.panel = panel;
@@ -38,7 +42,7 @@ class MoreConditionsPane {
     const clearAll = element('button', texts.clearAll);
     clearAll.setAttribute('aria-label', texts.clearAllName);
     clearAll.addEventListener('click', () => {
-      for (const { key } of panel.valueSets) valueSets.set(panel.name, key, '');
+      for (const { key } of familiesOf(panel)) valueSets.set(panel.name, key, '');
     });
     const other = element('button', filled(texts.title, showOther.caption));
     other.addEventListener('click', () => showOther.show());
@@ -48,9 +52,56 @@ class MoreConditionsPane {
     this.rows = panel.valueSets.map((family) => this.buildRow(family));
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.rows.map((row) => row.group));
-    pane.append(head, rows);
+    this.historyRows = panel.historySets.map((family) => this.buildRow(family));
+    pane.append(head, rows, this.buildHistory());
     main.onConditionsChange(panel, () => this.soon());
+    draws.addEventListener('change', () => {
+      this.showDraws();
+      this.soon(0);
+    });
     this.pane = pane;
+    this.showDraws();
+  }
+
+  buildHistory() {
+    const group = element('div', undefined, 'history-sets');
+    group.setAttribute('role', 'group');
+    group.setAttribute('aria-label', this.texts.historyTitle);
+    this.heading = element('h3', this.texts.historyTitle);
+    this.drawsLine = element('p', '', 'draws-line');
+    this.noDraws = element('p', this.texts.historyNoDraws, 'history-no-draws');
+    this.historyProblem = element('p', '', 'value-set-refusal');
+    this.historyProblem.setAttribute('role', 'status');
+    this.loadDraws = element('button', this.texts.loadDraws);
+    this.loadDraws.addEventListener('click', () => this.draws.pick());
+    const rows = element('div', undefined, 'value-sets');
+    rows.append(...this.historyRows.map((row) => row.group));
+    this.historySetRows = rows;
+    group.append(this.heading, this.drawsLine, this.noDraws, this.loadDraws, this.historyProblem, rows);
+    this.historyGroup = group;
+    return group;
+  }
+
+  // Without draws the history chips cannot count nor be chosen, and the rows
+  // stay folded, so the pane is no taller than the value sets need; a row
+  // kept from before still shows, to be emptied.
+  showDraws() {
+    const { view } = this.draws;
+    this.historySetRows.hidden = !view
+      && this.historyRows.every((row) => this.valueSets.text(this.panel.name, row.family.key) === '');
+    // The chips are disabled, not the group: its 载入开奖数据… must stay usable.
+    this.historyGroup.classList.toggle('without-draws', !view);
+    this.drawsLine.textContent = view ? view.line : '';
+    this.drawsLine.title = view ? view.summary : '';
+    this.noDraws.hidden = Boolean(view);
+    this.loadDraws.hidden = Boolean(view);
+    if (!view) this.heading.textContent = this.texts.historyTitle;
+    for (const row of this.historyRows) {
+      for (const chip of row.chips) {
+        chip.disabled = !view;
+        if (!view) chip.lastChild.textContent = '';
+      }
+    }
   }
 
   buildRow(family) {
@@ -110,12 +161,21 @@ class MoreConditionsPane {
 
   async update() {
     clearTimeout(this.timer);
+    this.showDraws();
     const answer = await this.engine.latest(this.channel, 'whatIfCounts', this.panel.name,
-      this.main.texts(this.panel));
+      this.main.texts(this.panel), this.draws.current);
     if (!answer || this.writing > 0) return;
+    // A history condition filled with no draws to read: nothing counts.
+    this.historyProblem.textContent = answer.error || '';
+    if (answer.error) {
+      this.total.textContent = '';
+      return;
+    }
     this.total.textContent = answer.count;
+    if (answer.heading) this.heading.textContent = `${this.texts.historyTitle} · ${answer.heading}`;
+    const rows = [...this.rows, ...this.historyRows];
     answer.valueSets.forEach(({ counts, listed, text, refusal }, index) => {
-      const row = this.rows[index];
+      const row = rows[index];
       // The text kept is the canonical one the row shows; one the engine
       // refuses stays as it is, and the row says why.
       row.refusal.textContent = refusal;
@@ -138,7 +198,7 @@ export class MoreConditions {
   // `texts` are the engine's table of the pane's texts (forms.moreConditions).
   // `button` opens the pane of the panel chosen last (main.currentPanel) and
   // shows the count of the filled value sets.
-  constructor({ engine, main, panels, valueSets, texts, button }) {
+  constructor({ engine, main, panels, valueSets, draws, texts, button }) {
     this.engine = engine;
     this.valueSets = valueSets;
     this.button = button;
@@ -146,7 +206,7 @@ export class MoreConditions {
     for (const panel of panels) {
       const other = panels.find((candidate) => candidate !== panel);
       this.panes.set(panel.name, new MoreConditionsPane({
-        engine, main, panel, valueSets, texts, showOther: { caption: other.caption, show: () => this.show(other) },
+        engine, main, panel, valueSets, draws, texts, showOther: { caption: other.caption, show: () => this.show(other) },
       }));
     }
     button.addEventListener('click', () => this.show(main.currentPanel));

@@ -1,16 +1,13 @@
-// Schemes (方案) in the browser: opened from a file (the picker or a .json
-// file dropped on the page), saved as a download name.numshrink.json in the format the
+// Schemes (方案) in the browser: opened from a file (the picker or a scheme
+// file dropped on the page; any other file dropped is read as draws), saved as a download name.numshrink.json in the format the
 // desktop and numshrink-cli read, the last eight kept as recent schemes.
 import { showMessage, showStatus } from './messages.js';
 import { kRecentItem, readItem, writeItem } from './storage.js';
 import { offerUndo } from './undo_action.js';
 
 const kRecentCount = 8;
-// What a dropped file must end in to be taken for a scheme, and what the
-// page says of one that does not: the desktop's open dialog lists
-// "缩水方案 (*.json)".
-const kSchemeSuffix = '.json';
-const kNotScheme = '不是缩水方案 (*.json)，没有打开';
+// What the page says of files dropped together: one at a time opens.
+const kNotOne = '一次只能打开一个文件，没有打开';
 
 // The recent schemes kept, each {fileName, text}; anything else stored under
 // their name (a corrupt or foreign value) is passed over.
@@ -34,8 +31,9 @@ export class Schemes {
   // `panels` reads and writes the condition texts: scheme() and
   // apply(scheme); `tolerances` each panel's 容错 settings (the statistics
   // pane's): tolerance(panelName) and setTolerance(panelName, settings).
-  constructor(engine, panels, tolerances) {
+  constructor(engine, panels, tolerances, draws) {
     this.engine = engine;
+    this.draws = draws;
     this.panels = panels;
     this.tolerances = tolerances;
     this.nameBox = document.querySelector('[data-scheme="name"]');
@@ -51,18 +49,18 @@ export class Schemes {
       if (this.picker.files[0]) this.openFile(this.picker.files[0]);
       this.picker.value = '';
     });
-    // A drag that carries files is the page's: one .json file dropped opens as
-    // a scheme, as on the desktop, and anything else is named, where the
-    // browser would leave the page to show it. Text dragged into a box lands
-    // there as the browser drops it.
+    // A drag that carries files is the page's: one file dropped opens as what
+    // it holds, told by content as on the desktop (a scheme, or else draws,
+    // whose refusal names the file), where the browser would leave the page
+    // to show it. Text dragged into a box lands there as the browser drops it.
     const carriesFiles = (event) => [...event.dataTransfer.types].includes('Files');
     addEventListener('dragover', (event) => { if (carriesFiles(event)) event.preventDefault(); });
     addEventListener('drop', (event) => {
       if (!carriesFiles(event)) return;
       event.preventDefault();
       const files = [...event.dataTransfer.files];
-      if (files.length === 1 && files[0].name.toLowerCase().endsWith(kSchemeSuffix)) this.openFile(files[0]);
-      else if (files.length > 0) showMessage(`“${files.map((file) => file.name).join('”、“')}” ${kNotScheme}`);
+      if (files.length === 1) this.openDropped(files[0]);
+      else if (files.length > 0) showMessage(`“${files.map((file) => file.name).join('”、“')}” ${kNotOne}`);
     });
     this.showRecent();
   }
@@ -70,6 +68,12 @@ export class Schemes {
   async openFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
     await this.open(bytes, file.name);
+  }
+
+  async openDropped(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (await this.engine.call('looksLikeScheme', bytes)) await this.open(bytes, file.name);
+    else await this.draws.load(bytes, file.name);
   }
 
   async open(bytes, fileName) {

@@ -21,8 +21,13 @@ function labelled(caption, control) {
 }
 
 export class StatisticsPane {
-  constructor({ engine, main, panels, valueSets }) {
+  constructor({ engine, main, panels, valueSets, draws }) {
     this.engine = engine;
+    this.draws = draws;
+    draws.addEventListener('change', () => {
+      this.engine.overtake('tolerantRun');
+      this.soon();
+    });
     this.valueSets = valueSets;
     this.main = main;
     this.panels = panels;
@@ -106,7 +111,9 @@ export class StatisticsPane {
     const checking = document.createElement('div');
     checking.className = 'tolerance';
     checking.append(this.member, check, this.verdict);
-    pane.append(labelled('缩水条件栏 ', this.chooser), this.table,
+    this.problem = cell('p', '');
+    this.problem.setAttribute('role', 'status');
+    pane.append(labelled('缩水条件栏 ', this.chooser), this.problem, this.table,
       this.histogram, tolerance, this.result, checking);
     // Only the chosen panel's conditions change what the pane shows.
     for (const panel of this.panels) {
@@ -131,8 +138,14 @@ export class StatisticsPane {
     const panel = this.panel;
     const asked = this.tolerance(panel.name);
     const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel),
-      asked);
+      asked, this.draws.current);
     if (!statistics) return;
+    this.problem.textContent = statistics.error || '';
+    if (statistics.error) {
+      this.table.replaceChildren();
+      this.histogram.replaceChildren();
+      return;
+    }
     // Ticks of conditions emptied go, as on the desktop, unless the user
     // changed the settings while the engine fitted them.
     if (JSON.stringify(this.tolerance(panel.name)) === JSON.stringify(asked)) {
@@ -169,7 +182,7 @@ export class StatisticsPane {
     const texts = this.main.texts(panel);
     const { ticked, min, max } = this.tolerance(panel.name);
     const answer = await this.engine.latest('tolerantRun', 'tolerantRun', panel.name, texts,
-      ticked.filter((key) => key in texts), min, max);
+      ticked.filter((key) => key in texts), min, max, this.draws.current);
     if (!answer) return;
     if (answer.error) {
       this.result.value = '';
@@ -182,6 +195,7 @@ export class StatisticsPane {
 
   async check() {
     const panel = this.panel;
-    this.verdict.textContent = await this.engine.call('check', panel.name, this.main.texts(panel), this.member.value);
+    this.verdict.textContent = await this.engine.call('check', panel.name, this.main.texts(panel), this.member.value,
+      this.draws.current);
   }
 }

@@ -114,3 +114,21 @@ export function keepValueSet(panelName, key, text) {
   // A value set is short, but large boxes may have filled the storage.
   else if (!writeItem(item, text)) showStatus(`浏览器的存储已满，没有保存更多条件 ${key}`);
 }
+
+const kDrawsItem = `${kPrefix}draws`;
+
+// The draws kept, {text, name}, or null; anything else stored under their
+// name is passed over.
+export function restoredDraws() {
+  try {
+    const draws = JSON.parse(readItem(kDrawsItem));
+    return draws && typeof draws.text === 'string' && typeof draws.name === 'string' ? draws : null;
+  } catch {
+    return null;
+  }
+}
+
+export function keepDraws(draws) {
+  if (draws === null) removeItem(kDrawsItem);
+  else if (!writeItem(kDrawsItem, JSON.stringify(draws))) showStatus('开奖数据过大，浏览器没有保存它');
+}

@@ -1,14 +1,17 @@
-// The value sets (更多条件) of both panels: no box of the form holds them, so
-// they live here, by panel and key, kept in the browser's storage. Each
+// The value sets (更多条件) and history conditions (历史条件) of both panels:
+// no box of the form holds them, so they live here, by panel and key, kept in the browser's storage. Each
 // change raises a 'change' event whose detail names the panel.
 import { showStatus } from './messages.js';
 import { keepValueSet, restoredValueSet } from './storage.js';
+
+// A panel's value sets, then its history conditions, as the engine runs them.
+export const familiesOf = (panel) => [...panel.valueSets, ...panel.historySets];
 
 export class ValueSetStore extends EventTarget {
   constructor(panels) {
     super();
     this.texts = new Map(panels.map((panel) => [panel.name,
-      new Map(panel.valueSets.map(({ key }) => [key, '']))]));
+      new Map(familiesOf(panel).map(({ key }) => [key, '']))]));
   }
 
   // The value sets kept in the browser's storage, each as the engine checks a
@@ -16,7 +19,7 @@ export class ValueSetStore extends EventTarget {
   async restore(engine, panels) {
     const notes = [];
     for (const panel of panels) {
-      for (const { key } of panel.valueSets) {
+      for (const { key } of familiesOf(panel)) {
         const text = restoredValueSet(panel.name, key);
         if (text === '') continue;
         const refusal = await engine.call('conditionRefusal', panel.name, key, text);

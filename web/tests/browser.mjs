@@ -143,3 +143,14 @@ export function tempFile(name, text) {
 export function runCli(args, input) {
   return execFileSync(cli, args, { input, encoding: 'utf8' });
 }
+
+// Drags a window over the page (a pane on a wide screen) by its title bar
+// to the right, off the panels' buttons, as a user reaches what it covers.
+export async function moveAside(pane) {
+  const bar = await pane.getByRole('heading', { level: 2 }).boundingBox();
+  const mouse = pane.page().mouse;
+  await mouse.move(bar.x + 10, bar.y + bar.height / 2);
+  await mouse.down();
+  await mouse.move(bar.x + 610, bar.y + bar.height / 2, { steps: 4 });
+  await mouse.up();
+}

@@ -55,6 +55,8 @@ test('random schemes give the same result in the page and in numshrink-cli', { t
     const panel = panels[round % 2];
     const texts = {};
     for (const step of panel.steps) {
+      // The history conditions read draws: the backtest's tests cover them.
+      if (panel.historySets.some(({ key }) => key === step.key)) continue;
       const family = panel.valueSets.find(({ key }) => key === step.key);
       // Fewer value sets, so that some rounds keep numbers.
       if (next(family ? 8 : 3) === 0) texts[step.key] = text(next, step.kind, panel.width, family);
@@ -63,7 +65,7 @@ test('random schemes give the same result in the page and in numshrink-cli', { t
     const file = join(folder, `${round}.json`);
     writeFileSync(file, JSON.stringify(scheme));
     const fromPage = await page.evaluate(async ([name, conditions]) => {
-      const answer = await window.testEngine.call('runPanel', name, conditions);
+      const answer = await window.testEngine.call('runPanel', name, conditions, null);
       return `${answer.result}\n${answer.count}\n`;
     }, [panel.name, texts]);
     assert.equal(fromPage, runCli(['run', file]), `round ${round}: ${JSON.stringify(texts)}`);

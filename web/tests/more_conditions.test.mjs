@@ -4,7 +4,7 @@
 // chips kept over a reload, and the pane on a phone.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, sharedBrowser, runCli, shrink } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, moveAside, sharedBrowser, runCli, shrink } from './browser.mjs';
 
 const browser = sharedBrowser();
 
@@ -48,6 +48,7 @@ for (const { name, panelOf, boxes, chips, cli } of [
     const expected = runCli(['run', ...cli]);
     const total = pane.getByRole('status', { name: `${name}缩水的注数` });
     await total.filter({ hasText: expected.split('\n')[1] }).waitFor();
+    await moveAside(pane);
     const { result, count } = await shrink(panel);
     assert.equal(`${result}\n${count}\n`, expected);
     for (const [key, values] of Object.entries(chips)) {
@@ -87,6 +88,7 @@ test('counts follow the boxes; 清 empties a row and 全部清空 the pane', kTi
   assert.equal(await chip(pane, '奇偶比', '2:1').getAttribute('aria-pressed'), 'false');
   // The form's boxes are not the pane's to empty.
   assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '1');
+  await moveAside(pane);
   assert.equal((await shrink(lastThree(page))).count, runCli(['run', '--set', '定胆码=1']).split('\n')[1]);
 });
 
@@ -117,6 +119,7 @@ test('chips are kept over a reload; statistics and 查号 take them, 清空 leav
   await statistics.getByText('123：错1个 — 和值').waitFor();
 
   // The panel's 清空 empties the form's boxes only, as on the desktop.
+  await moveAside(pane);
   await lastThree(page).getByRole('button', { name: '清空' }).click();
   assert.equal(await lastThree(page).getByRole('textbox', { name: '定胆码' }).inputValue(), '');
   assert.equal(await entry(page).textContent(), '更多条件（后三 1 项）');
@@ -131,7 +134,7 @@ for (const width of [360, 390]) {
     await settled(pane, '和值', '9', 10);
     const layout = await pane.evaluate((element) => ({
       scroll: document.documentElement.scrollWidth,
-      chips: [...element.querySelectorAll('[aria-pressed]')].map((chip) => chip.getBoundingClientRect().toJSON()),
+      chips: [...element.querySelectorAll('[aria-pressed]')].filter((chip) => chip.checkVisibility()).map((chip) => chip.getBoundingClientRect().toJSON()),
     }));
     assert.equal(layout.scroll, width);
     for (const box of layout.chips) {

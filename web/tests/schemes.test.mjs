@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { kTimeout, lastThree, lastTwo, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
+import { kTimeout, lastThree, lastTwo, moveAside, sharedBrowser, paste, runCli, shrink } from './browser.mjs';
 
 const browser = sharedBrowser();
 
@@ -169,6 +169,7 @@ test('a scheme with value sets opens with its chips on, runs as numshrink-cli ru
     .evaluateAll((chips) => chips.map((chip) => chip.firstChild.textContent));
   assert.deepEqual([await pressed('和值'), await pressed('形态'), await pressed('奇偶比')],
     [['10', '11', '12'], ['组六'], []]);
+  await moveAside(pane);
   const { result, count } = await shrink(panel);
   assert.equal(`${result}\n${count}\n`, runCli(['run', join(folder, 'more.json')]));
   // Shown in its row, the text is kept as the row shows it.
@@ -220,21 +221,24 @@ async function drop(target, { files = [], text }) {
   }, [files, text]);
 }
 
-test('a .json file dropped opens as a scheme, any other file is named, text is left to the box', kTimeout, async () => {
+test('a file dropped opens as what it holds, files dropped together are named, text is left to the box', kTimeout, async () => {
   const page = await browser.newPage();
   const box = lastThree(page).getByRole('textbox', { name: '定胆码' });
   await box.fill('7');
   assert.equal(await drop(box, { text: '123' }), false);
-  for (const files of [[{ name: 'photo.png', text: scheme({ last_three: { 定胆码: '1' } }) }],
-    [{ name: 'a.numshrink.json', text: '{}' }, { name: 'b.txt', text: '' }]]) {
+  const message = page.getByRole('alertdialog', { name: '信息：' });
+  // Neither a scheme nor draws: the draw reader's refusal names the file.
+  for (const [files, said] of [
+    [[{ name: 'photo.png', text: 'not a scheme' }], /^photo\.png：/],
+    [[{ name: 'a.numshrink.json', text: '{}' }, { name: 'b.txt', text: '' }], /^“a\.numshrink\.json”、“b\.txt” 一次只能打开一个文件/],
+  ]) {
     assert.equal(await drop(box, { files }), true);
-    const message = page.getByRole('alertdialog', { name: '信息：' });
-    assert.equal(await message.locator('p').textContent(),
-      `“${files.map(({ name }) => name).join('”、“')}” 不是缩水方案 (*.json)，没有打开`);
+    assert.match(await message.locator('p').textContent(), said);
     await message.getByRole('button', { name: '确定' }).click();
     assert.equal(await box.inputValue(), '7');
   }
-  assert.equal(await drop(page.locator('body'), { files: [{ name: 'Daily.JSON', text: scheme({ last_three: { 定胆码: '1' } }) }] }), true);
-  await page.getByRole('status').filter({ hasText: '已打开方案 Daily.JSON' }).waitFor();
+  // A scheme is told by its content, whatever its name.
+  assert.equal(await drop(page.locator('body'), { files: [{ name: 'Daily.TXT', text: scheme({ last_three: { 定胆码: '1' } }) }] }), true);
+  await page.getByRole('status').filter({ hasText: '已打开方案 Daily.TXT' }).waitFor();
   assert.equal(await box.inputValue(), '1');
 });

@@ -1,0 +1,275 @@
+// 历史验证 as panes, one per panel (后三历史验证, 后二历史验证): the panel's
+// conditions tested over the last draws loaded, each tested draw with the
+// history of the draws before it. The figures, the chart's summary and the
+// refusals are the engine's words; the pane lays them out: the figures with
+// their meanings as tooltips, a chart of the 注数 of each tested draw (中 and
+// 错 apart), the table of tested draws and the current 遗漏. It follows the
+// panel's boxes, value sets and history conditions as they change.
+import { makePane, showPane } from './pane.js';
+
+const kDelayMs = 200;
+const kSvg = 'http://www.w3.org/2000/svg';
+// The chart's geometry in pixels: a column and the gap after it, the height
+// of the tallest column, and the room for the scale at the left.
+const kColumn = 5;
+const kGap = 1;
+const kHeight = 150;
+const kScale = 36;
+const kTop = 8;
+const kDefaultLast = 100;
+const kHitMark = { true: '中', false: '错' };
+
+function element(tag, text, className) {
+  const made = document.createElement(tag);
+  if (text !== undefined) made.textContent = text;
+  if (className) made.className = className;
+  if (tag === 'button') made.type = 'button';
+  return made;
+}
+
+function svg(tag, attributes) {
+  const made = document.createElementNS(kSvg, tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
+  return made;
+}
+
+function labelled(caption, control) {
+  const label = element('label');
+  label.append(caption, control);
+  return label;
+}
+
+const kTableHead = ['期号', '开奖号', '注数', '中/错'];
+const rowCells = (draw) => [draw.issue, draw.number, String(draw.count), kHitMark[draw.hit]];
+
+// The tested draws as tab-separated lines, a head line first.
+export function tabSeparated(draws) {
+  return [kTableHead, ...draws.map(rowCells)].map((cells) => cells.join('\t')).join('\n');
+}
+
+class BacktestPane {
+  constructor({ engine, main, panel, draws, tolerances }) {
+    this.engine = engine;
+    this.main = main;
+    this.panel = panel;
+    this.draws = draws;
+    this.tolerances = tolerances;
+    this.channel = `backtest.${panel.name}`;
+    this.tested = [];
+    const pane = makePane(`${panel.caption}历史验证`, 'backtest');
+    pane.append(this.buildDraws(), this.buildSettings());
+    this.problem = element('p', '', 'backtest-problem');
+    this.problem.setAttribute('role', 'status');
+    this.figures = element('dl', undefined, 'backtest-figures');
+    this.figures.setAttribute('aria-label', '验证结果');
+    this.chartBox = element('div', undefined, 'backtest-chart');
+    const copy = element('button', '复制');
+    copy.setAttribute('aria-label', '复制验证明细');
+    copy.addEventListener('click', () => navigator.clipboard.writeText(tabSeparated(this.tested)));
+    this.table = element('table', undefined, 'backtest-table');
+    this.table.setAttribute('aria-label', '验证明细');
+    const tableBox = element('div', undefined, 'backtest-table-box');
+    tableBox.append(this.table);
+    this.omissions = element('table', undefined, 'backtest-omissions');
+    this.omissions.setAttribute('aria-label', '当前遗漏');
+    const detail = element('div', undefined, 'backtest-detail');
+    const tested = element('div');
+    tested.append(element('h3', '验证明细'), copy, tableBox);
+    const omitted = element('div');
+    omitted.append(element('h3', '当前遗漏'), this.omissions);
+    detail.append(tested, omitted);
+    pane.append(this.problem, this.figures, this.chartBox, detail);
+    main.onConditionsChange(panel, () => this.soon());
+    draws.addEventListener('change', () => {
+      this.showDraws();
+      this.soon(0);
+    });
+    this.pane = pane;
+    this.showDraws();
+  }
+
+  buildDraws() {
+    const box = element('div', undefined, 'backtest-draws');
+    this.drawsLine = element('p', '', 'draws-line');
+    this.drawsLine.setAttribute('aria-label', '开奖数据');
+    const load = element('button', '载入开奖数据…');
+    load.addEventListener('click', () => this.draws.pick());
+    this.pasted = Object.assign(element('textarea', undefined, 'draws-paste'), { rows: 3 });
+    this.pasted.setAttribute('aria-label', '粘贴开奖数据');
+    this.pasted.placeholder = '在这里粘贴开奖数据，每行一期';
+    const take = element('button', '载入粘贴的数据');
+    take.addEventListener('click', async () => {
+      if (await this.draws.paste(this.pasted.value)) this.pasted.value = '';
+    });
+    const actions = element('div', undefined, 'backtest-row');
+    actions.append(load, take);
+    box.append(this.drawsLine, actions, this.pasted);
+    return box;
+  }
+
+  buildSettings() {
+    const row = element('div', undefined, 'backtest-row');
+    this.last = Object.assign(element('input'), { type: 'number', min: 1, value: kDefaultLast, inputMode: 'numeric' });
+    this.tolerant = Object.assign(element('input'), { type: 'checkbox' });
+    this.prize = Object.assign(element('input'),
+      { type: 'number', min: 0, value: this.panel.defaultPrize, inputMode: 'decimal' });
+    for (const control of [this.last, this.tolerant, this.prize]) {
+      control.addEventListener('input', () => this.soon());
+      control.addEventListener('change', () => this.soon());
+    }
+    row.append(labelled('验证期数 ', this.last), labelled(this.tolerant, ' 按容错'), labelled('奖金 ', this.prize), ' 元');
+    return row;
+  }
+
+  showDraws() {
+    const { view } = this.draws;
+    this.drawsLine.textContent = view ? view.line : '没有载入开奖数据';
+    this.drawsLine.title = view ? view.summary : '';
+    if (view) this.last.max = String(view.count - 1);
+    this.showOmissions(view);
+  }
+
+  showOmissions(view) {
+    if (!view) {
+      this.omissions.replaceChildren();
+      return;
+    }
+    const head = element('tr');
+    head.append(element('th', '遗漏'), ...Array.from({ length: 10 }, (_, digit) => element('th', String(digit))));
+    const rows = view.omissions.rows.map((row, place) => {
+      const line = element('tr');
+      line.append(element('th', view.omissions.places[place]), ...row.map((omission) => element('td', String(omission))));
+      return line;
+    });
+    this.omissions.replaceChildren(head, ...rows);
+  }
+
+  get open() {
+    return !this.pane.hidden;
+  }
+
+  soon(delay = kDelayMs) {
+    if (!this.open) return;
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.update(), delay);
+  }
+
+  settings() {
+    const texts = this.main.texts(this.panel);
+    let tolerance = null;
+    if (this.tolerant.checked) {
+      const { ticked, min, max } = this.tolerances.tolerance(this.panel.name);
+      tolerance = { ticked: ticked.filter((key) => key in texts), min, max };
+    }
+    return { texts, settings: { last: Number(this.last.value), tolerance, prize: Number(this.prize.value) } };
+  }
+
+  async update() {
+    clearTimeout(this.timer);
+    if (!this.draws.current) {
+      this.engine.overtake(this.channel);
+      this.show({ error: '' });
+      return;
+    }
+    const { texts, settings } = this.settings();
+    const answer = await this.engine.latest(this.channel, 'backtest', this.panel.name, texts,
+      this.draws.current, settings);
+    if (answer) this.show(answer);
+  }
+
+  show(answer) {
+    this.problem.textContent = answer.error || '';
+    this.tested = answer.draws || [];
+    this.figures.replaceChildren(...(answer.figures || []).flatMap(({ name, value, meaning }) => {
+      const term = element('dt', name);
+      const detail = element('dd', value);
+      term.title = meaning;
+      detail.title = meaning;
+      return [term, detail];
+    }));
+    this.chartBox.replaceChildren(...(answer.draws ? [this.chart(answer)] : []));
+    this.showTable();
+  }
+
+  // One column per tested draw, oldest at the left, as tall as its 注数:
+  // 中 dark, 错 light, so they part in grey too; a dashed line at the mean.
+  chart({ draws, summary, meanCount }) {
+    const most = Math.max(1, ...draws.map((draw) => draw.count));
+    const width = kScale + draws.length * (kColumn + kGap) + 4;
+    const height = kTop + kHeight + 4;
+    const chart = svg('svg', { width, height, viewBox: `0 0 ${width} ${height}`, role: 'img', 'aria-label': summary });
+    const y = (count) => kTop + kHeight - (count / most) * kHeight;
+    chart.append(
+      svg('line', { x1: kScale - 2, x2: width, y1: y(0), y2: y(0), class: 'chart-axis' }),
+      Object.assign(svg('text', { x: kScale - 4, y: kTop + 4, class: 'chart-scale' }), { textContent: String(most) }),
+      Object.assign(svg('text', { x: kScale - 4, y: y(0), class: 'chart-scale' }), { textContent: '0' }),
+    );
+    draws.forEach((draw, index) => {
+      // A miss of no number still shows as a sliver.
+      const top = Math.min(y(draw.count), y(0) - 1);
+      const column = svg('rect', {
+        x: kScale + index * (kColumn + kGap), y: top, width: kColumn, height: y(0) - top,
+        class: draw.hit ? 'chart-hit' : 'chart-miss', 'data-index': index,
+      });
+      const tip = svg('title', {});
+      tip.textContent = `${draw.issue} 期 · 开奖号 ${draw.number} · ${draw.count} 注 · ${kHitMark[draw.hit]}`;
+      column.append(tip);
+      chart.append(column);
+    });
+    const mean = svg('line', { x1: kScale - 2, x2: width, y1: y(meanCount), y2: y(meanCount), class: 'chart-mean' });
+    const meanTip = svg('title', {});
+    meanTip.textContent = `平均 ${meanCount.toFixed(1)} 注`;
+    mean.append(meanTip);
+    chart.append(mean);
+    chart.addEventListener('click', (event) => {
+      const index = event.target.getAttribute('data-index');
+      if (index !== null) this.select(Number(index));
+    });
+    const legend = element('p', undefined, 'chart-legend');
+    legend.setAttribute('aria-hidden', 'true');
+    legend.append(element('span', '中', 'legend-hit'), element('span', '错', 'legend-miss'),
+      element('span', `平均 ${meanCount.toFixed(1)} 注`, 'legend-mean'));
+    const figure = element('div', undefined, 'chart-frame');
+    figure.append(chart);
+    const whole = element('div');
+    whole.append(legend, figure);
+    return whole;
+  }
+
+  showTable() {
+    const head = element('tr');
+    head.append(...kTableHead.map((title) => element('th', title)));
+    this.rows = this.tested.map((draw) => {
+      const row = element('tr');
+      row.tabIndex = -1;
+      row.className = draw.hit ? 'tested-hit' : 'tested-miss';
+      row.append(...rowCells(draw).map((text) => element('td', text)));
+      return row;
+    });
+    this.table.replaceChildren(head, ...this.rows);
+  }
+
+  // Selects the tested draw's row, as a click on its column does.
+  select(index) {
+    for (const row of this.rows) row.removeAttribute('aria-selected');
+    const row = this.rows[index];
+    row.setAttribute('aria-selected', 'true');
+    row.scrollIntoView({ block: 'nearest' });
+    row.focus({ preventScroll: true });
+  }
+}
+
+export class BacktestPanes {
+  constructor({ engine, main, panels, draws, tolerances }) {
+    this.main = main;
+    this.panes = new Map(panels.map((panel) => [panel.name,
+      new BacktestPane({ engine, main, panel, draws, tolerances })]));
+  }
+
+  show(panel = this.main.currentPanel) {
+    const pane = this.panes.get(panel.name);
+    showPane(pane.pane);
+    pane.last.focus();
+    pane.update();
+  }
+}
