@@ -140,12 +140,27 @@ const Panel kPanels[] = {
      kLastTwoClearedBoxes},
 };
 
+// A value set's text of separators alone (spaces, commas, tabs, "\r\n")
+// lists no value, and takes no part in a run.
+bool ListsNoValue(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == ',' || text[i] == '\t') continue;
+    if (text.substr(i, 2) == "\r\n") {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
 void CheckRun(const Panel& panel, const MapBoxes& before) {
   std::string expected = member_by_member::FullSet(panel.width);
   bool last_step_was_bold_group = false;
   for (const ReferenceStep& step : panel.steps) {
     const std::string condition = before.Text(step.box);
-    if (condition.empty()) continue;
+    // The value sets' boxes are numbered from 101.
+    if (condition.empty() || (step.box > 100 && ListsNoValue(condition))) continue;
     expected = step.apply(expected, condition);
     last_step_was_bold_group = step.apply == member_by_member::KeepBoldGroup;
   }
