@@ -14,7 +14,10 @@ struct MoreConditionsTexts {
   const char* clear_row;       // the button that empties one value set
   const char* clear_row_name;  // its accessible name; %1: the value set's key ("和值")
   const char* row_text_name;   // the accessible name of a value set's text; %1: its key
-  const char* chip_name;  // a chip's accessible name; %1: the key, %2: the value, %3: the count
+  const char* chip_name;      // a chip's accessible name; %1: the key, %2: the value, %3: the count
+  const char* history_group;  // the group of the history conditions (历史条件)
+  const char* history_needed;  // why the group is disabled: no draws are loaded
+  const char* load_draws;      // the button that loads draws
 };
 
 inline constexpr MoreConditionsTexts kMoreConditionsTexts{
@@ -27,6 +30,9 @@ inline constexpr MoreConditionsTexts kMoreConditionsTexts{
     .clear_row_name = "清空%1",
     .row_text_name = "%1保留的值",
     .chip_name = "%1 %2：%3注",
+    .history_group = "历史条件",
+    .history_needed = "历史条件读开奖数据：载入开奖数据后才能使用。",
+    .load_draws = "载入开奖数据…",
 };
 
 }  // namespace shrink::forms
