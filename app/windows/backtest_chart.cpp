@@ -60,7 +60,8 @@ void BacktestChart::SetSelected(int column) {
 QRectF BacktestChart::Plot() const {
   const QFontMetrics metrics = fontMetrics();
   const double left = metrics.horizontalAdvance(QString::number(highest_)) + 8;
-  const double top = metrics.height() + 6;  // the legend
+  // The legend, and half a line for the tallest column's 注数 centred on the top.
+  const double top = 1.5 * metrics.height() + 6;
   const double bottom = kBandHeight + 4 + metrics.height();
   return QRectF(left, top, std::max(1.0, width() - left - 4),
                 std::max(1.0, height() - top - bottom));

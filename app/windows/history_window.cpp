@@ -194,8 +194,12 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   omissions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   omissions_->horizontalHeader()->setMinimumSectionSize(2 * em);
   omissions_->setTabKeyNavigation(false);
+  // Every place at once, without a scroll bar.
+  omissions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  omissions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   omissions_->setFixedHeight(omissions_->horizontalHeader()->sizeHint().height() +
-                             panel.width * (fontMetrics().lineSpacing() + em / 2) + 4);
+                             panel.width * omissions_->verticalHeader()->defaultSectionSize() +
+                             2 * omissions_->frameWidth());
 
   auto* rows = new QVBoxLayout();
   rows->addWidget(table_, 1);
