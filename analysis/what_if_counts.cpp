@@ -31,9 +31,8 @@ std::vector<ValueSetCounts> WhatIfCounts(const Panel& panel, const FailMasks& ma
   }
   if (history == nullptr) return all;
   for (const HistoryFamily& family : panel.history_sets) {
-    all.push_back(CountsOf(family.set, masks, conditions, [&](int member) {
-      return family.value_after(member, *history);
-    }));
+    all.push_back(CountsOf(family.set, masks, conditions,
+                           [&](int member) { return family.value_after(member, *history); }));
   }
   return all;
 }

@@ -25,8 +25,9 @@ constexpr std::array<PipelineStep, sizeof...(kIndex)> StepsOf(std::index_sequenc
 
 }  // namespace history_sets
 
-inline constexpr auto kLastThreeHistorySteps = history_sets::StepsOf<history_sets::kLastThreeHistory>(
-    std::make_index_sequence<history_sets::kLastThreeHistory.size()>());
+inline constexpr auto kLastThreeHistorySteps =
+    history_sets::StepsOf<history_sets::kLastThreeHistory>(
+        std::make_index_sequence<history_sets::kLastThreeHistory.size()>());
 inline constexpr auto kLastTwoHistorySteps = history_sets::StepsOf<history_sets::kLastTwoHistory>(
     std::make_index_sequence<history_sets::kLastTwoHistory.size()>());
 

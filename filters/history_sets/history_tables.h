@@ -17,11 +17,10 @@ namespace shrink::history_sets {
 // An omission of 30 draws or more is the one value "30+".
 inline constexpr int kLongestOmission = 30;
 inline constexpr std::array<std::string_view, kLongestOmission + 1> kOmissionValues{
-    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10",
-    "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21",
-    "22", "23", "24", "25", "26", "27", "28", "29", "30+"};
-inline constexpr std::span<const std::string_view> kCountsTo3 (value_sets::kNumbersTo27.data(), 4);
-inline constexpr std::span<const std::string_view> kCountsTo2 (value_sets::kNumbersTo27.data(), 3);
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
+    "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30+"};
+inline constexpr std::span<const std::string_view> kCountsTo3(value_sets::kNumbersTo27.data(), 4);
+inline constexpr std::span<const std::string_view> kCountsTo2(value_sets::kNumbersTo27.data(), 3);
 
 // The digit at `place` (0: the leftmost) of a member of `width` digits.
 [[nodiscard]] constexpr int DigitAt(int member, int width, int place) {

@@ -112,8 +112,8 @@ TEST(HistoryFamilyTest, RunsAfterTheValueSetsAndNeverWithoutDraws) {
   const std::vector<Draw> draws = MadeDraws({"555", "123"});
   const DrawHistory history = HistoryOf(draws, 3);
   test_support::MapBoxes boxes;
-  boxes.texts[101] = "6";             // 和值 6
-  boxes.texts[122] = "3";             // 定位重号 3: the last draw itself
+  boxes.texts[101] = "6";  // 和值 6
+  boxes.texts[122] = "3";  // 定位重号 3: the last draw itself
   RunPanel(kLastThreePanel, boxes, &history);
   EXPECT_EQ(boxes.texts[46], "123");
   EXPECT_EQ(boxes.texts[47], "计1注");
