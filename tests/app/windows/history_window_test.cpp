@@ -30,12 +30,14 @@
 #include "filters/panels.h"
 #include "history/draw_summary.h"
 #include "tests/support/qt/main_window_boxes.h"
+#include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 
 using shrink::gui::BacktestChart;
 using shrink::gui::HistoryWindow;
 using shrink::gui::MainWindow;
 using shrink::gui::SetControlText;
+using shrink::test_support::DropFile;
 using shrink::test_support::MainWindowBox;
 using shrink::test_support::ScratchSettings;
 
@@ -167,6 +169,16 @@ class HistoryWindowTest : public QObject {
     pasted->setPlainText(QStringLiteral("nothing to read"));
     QVERIFY(Label(history, "粘贴的开奖数据")->text().contains(QStringLiteral("粘贴的开奖数据")));
     QCOMPARE(window_->Draws()->File()->draws.size(), std::size_t{4});
+  }
+
+  // A draw file dropped on the window, on its paste box as well, is loaded.
+  void dropLoadsDraws() {
+    HistoryWindow* history = window_->OpenHistory(0);
+    DropFile(history->findChild<QPlainTextEdit*>()->viewport(), kExampleDraws);
+    QTRY_VERIFY(window_->Draws()->File() != nullptr);
+    QCOMPARE(window_->Draws()->Source(), kExampleDraws);
+    QVERIFY(history->Report().has_value());
+    QCOMPARE(history->Report()->draws.size(), std::size_t{100});
   }
 
   // Without draws, or with settings the engine refuses, its message shows
