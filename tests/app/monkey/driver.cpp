@@ -488,9 +488,20 @@ void Driver::OpenMoreConditions(const Action& action) {
     return;
   }
   model_.Open(MoreConditionsWindowOf(panel));
+  CanonicalRows(panel);
   // The new window takes the focus a moment later, as the user sees it do
   // before going back to the main window.
   Activate(Window(MoreConditionsWindowOf(panel)));
+}
+
+void Driver::CanonicalRows(std::size_t panel) {
+  for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
+    const auto held = model_.value_sets.find(family.box);
+    // A text the family refuses stays as it is, with the reason.
+    if (held == model_.value_sets.end() || !ValueSetRefusal(family, held->second).empty()) continue;
+    held->second = ValueSetText(family, ListedValues(family, held->second));
+    if (held->second.empty()) model_.value_sets.erase(held);
+  }
 }
 
 void Driver::ClickChip(const Action& action) {
@@ -758,7 +769,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
     for (const PipelineStep& step : kPanels[panel]->steps) {
       const auto text = scheme.texts[panel].find(step.key);
       if (step.kind == BoxKind::kValueSet) {
-        // Kept as the file has it; the window shows it canonical.
+        // Kept as the file has it; an open 更多条件 window writes it back canonical.
         if (text == scheme.texts[panel].end()) {
           model_.value_sets.erase(step.box);
         } else {
@@ -779,6 +790,9 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
       due_.tolerance[panel] =
           FitTolerance(*kPanels[panel], scheme.texts[panel], model_.kept_tolerance[panel]);
     }
+  }
+  for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
+    if (holds[panel] && model_.Window(MoreConditionsWindowOf(panel)).open) CanonicalRows(panel);
   }
 }
 

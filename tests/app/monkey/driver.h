@@ -78,6 +78,9 @@ class Driver {
   void UndoOrRedo(const Action& action);
   void OpenStatistics(const Action& action);
   void OpenMoreConditions(const Action& action);
+  // The value sets of panel `panel` as its open 更多条件 window writes them
+  // back: canonical, when the family takes the text.
+  void CanonicalRows(std::size_t panel);
   void ClickChip(const Action& action);
   void MinimiseRestoreOrClose(const Action& action);
   void Tick(const Action& action);
