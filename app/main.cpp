@@ -1,10 +1,10 @@
-// numshrink [FILE]: opens the main window, with the scheme FILE loaded when
-// one is given, and runs until its last window closes.
+// numshrink [FILE…]: opens the main window, with each FILE opened as what its
+// content says it is, a scheme or draws (开奖数据), in the order given, and
+// runs until its last window closes.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/qt_translations.h"
@@ -23,22 +23,18 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("缩水工具：按条件缩水后三、后二号码。"));
   parser.addHelpOption();
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("启动时打开的方案文件（*.numshrink.json）。"),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("启动时打开的文件：方案文件（*.numshrink.json）或开奖数据文件，可以给多个。"),
+      QStringLiteral("[FILE…]"));
   parser.process(app);
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    std::fputs("numshrink: one scheme file at a time\n", stderr);
-    return 2;
-  }
 
   shrink::gui::MainWindow window;
   shrink::gui::ShowCentred(&window);
-  if (!files.isEmpty()) {
-    // Once the window is up, so that a refused file's message shows over it.
-    const QString file = files.front();
-    QTimer::singleShot(0, &window, [&window, file] { window.OpenScheme(file); });
-  }
+  // Once the window is up, so that a refused file's message shows over it.
+  QTimer::singleShot(0, &window, [&window, files] {
+    for (const QString& file : files) window.OpenFile(file);
+  });
   return QApplication::exec();
 }

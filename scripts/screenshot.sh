@@ -14,7 +14,8 @@ mkdir -p "$out_dir"
 # One row per picture: file name, then the steps. "open X Y" clicks a main-window button
 # that opens a tool window and moves on to that window; "keyopen KEYS" presses keys in the
 # main window that open a window and moves on to it; "in X Y" clicks a point of the window
-# being pictured; "type TEXT" types into what has the focus; "keys KEYS" presses keys there.
+# being pictured; "type TEXT" types into what has the focus; "keys KEYS" presses keys there;
+# "scroll X Y N" turns the wheel N steps down over a point of the window being pictured.
 shots=(
   "main|in 368 28; type 123456=123; in 264 480"
   "last_three_intersect|open 712 46; in 116 108; type 456 789 123; in 332 108; type 789 012 456; in 480 396"
@@ -25,6 +26,24 @@ shots=(
   "statistics|in 92 28; type 1; in 228 28; type 9; in 368 28; type 123456=12; in 368 52; type 0246=1; in 68 308; type 001 012 123 231 312 456 789 910 111 222; keyopen ctrl+t; in 40 39; keys Right Right space Down Down space Tab Tab Up Tab Tab Tab; type 012"
   # Ctrl+M in the last-three panel; 和值 10 and 组六 on: 48 numbers, each chip with its count.
   "more_conditions|in 92 28; keyopen ctrl+m; in 575 55; in 200 119"
+  # The shipped draws and a scheme of history conditions (below) given on the command line;
+  # 定胆码 1 typed; Ctrl+H: the last 100 draws tested, their chart, table and 遗漏.
+  "history|in 92 28; type 1; keyopen ctrl+h"
+  # Ctrl+M with the same: the 历史条件 group at the foot, headed by 上期, its chips counted.
+  "more_conditions_history|in 92 28; keyopen ctrl+m; scroll 400 400 30"
+)
+
+# What the program is given at the start, for the shots that need draws.
+work=$(mktemp -d)
+scheme=$work/history.numshrink.json
+cat >"$scheme" <<'JSON'
+{"format": "numshrink-scheme", "version": 1,
+ "last_three": {"重号": "0 1", "邻号": "0 1", "十位遗漏": "0-9"}}
+JSON
+draws=$(cd "$(dirname "$0")/.." && pwd)/examples/fc3d_2011078-2016288.txt
+declare -A start_args=(
+  [history]="$scheme $draws"
+  [more_conditions_history]="$scheme $draws"
 )
 
 # Xvfb on these machines now and then drops a new client's connection during its
@@ -45,7 +64,7 @@ stop_program() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   pid=
 }
-trap stop_program EXIT
+trap 'stop_program; rm -rf "$work"' EXIT
 
 # The visible top-level windows of the program, one id a line. Finding none (or losing the
 # connection) prints nothing, and the callers look again.
@@ -69,7 +88,10 @@ wait_for_new_window() {
 start_program() {
   local attempt
   for attempt in 1 2 3; do
-    "$binary" >/dev/null 2>&1 &
+    # Settings of its own each time: no shot reads the draws another one loaded.
+    rm -rf "$work/config"
+    # shellcheck disable=SC2086 # the arguments are paths without spaces, split on purpose
+    XDG_CONFIG_HOME=$work/config "$binary" ${start_args[$name]:-} >/dev/null 2>&1 &
     pid=$!
     if main=$(wait_for_new_window ""); then
       # The form is 548 pixels high; the menu bar takes the rest of the window.
@@ -114,6 +136,11 @@ for shot in "${shots[@]}"; do
         retry xdotool mousemove --window "$window" "$x" "$y" click 1
         ;;
       type) retry xdotool type --delay 20 "$args" ;;
+      scroll)
+        read -r x y clicks <<<"$args"
+        retry xdotool mousemove --window "$window" "$x" "$y"
+        retry xdotool click --repeat "$clicks" --delay 10 5
+        ;;
       *) echo "screenshot: unknown step '$step'" >&2; exit 1 ;;
     esac
     sleep 0.2

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,8 +55,10 @@ QWidget* ConditionBox(const QWidget* form, const PipelineStep& step) {
 
 // Puts the counts of the run of `texts` into the tooltips. A box emptied
 // since the run gets none, as it would have lost it.
-void ShowConditionCounts(QWidget* form, const Panel& panel, const ConditionTexts& texts) {
-  const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
+void ShowConditionCounts(QWidget* form, const Panel& panel, const ConditionTexts& texts,
+                         const std::optional<DrawHistory>& history) {
+  const std::vector<FilledCondition> filled =
+      FilledConditions(panel, texts, history ? &*history : nullptr);
   const Statistics statistics = ComputeStatistics(BuildFailMasks(panel.width, filled), filled);
   std::map<std::string_view, QString> tips;
   for (const ConditionCounts& counts : statistics.conditions) {
@@ -80,16 +83,19 @@ QString ConditionCountsTip(const ConditionCounts& counts) {
       .arg(counts.only);
 }
 
-void ShrinkWithCounts(QWidget* form, const Panel& panel) {
+void ShrinkWithCounts(QWidget* form, const Panel& panel, const DrawHistory* history) {
   FormBoxes form_boxes(form);
   RecordingBoxes boxes(form_boxes);
-  RunPanel(panel, boxes);
+  RunPanel(panel, boxes, history);
   // The counts cost a second pass over the conditions, as much as half the
   // run when bases of a million entries are filled; made once the result is
   // on the screen, they never make the result come later.
-  QTimer::singleShot(0, form, [form, &panel, texts = boxes.TakeConditionsRead(panel)] {
-    ShowConditionCounts(form, panel, texts);
-  });
+  // The history by value: the draws may change before the counts are made.
+  QTimer::singleShot(0, form,
+                     [form, &panel, texts = boxes.TakeConditionsRead(panel),
+                      kept = history != nullptr ? std::optional(*history) : std::nullopt] {
+                       ShowConditionCounts(form, panel, texts, kept);
+                     });
 }
 
 void DropCountsTipWhenEmpty(QWidget* box) {

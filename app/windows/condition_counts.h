@@ -6,6 +6,7 @@
 
 #include "analysis/condition_analysis.h"
 #include "filters/panels.h"
+#include "history/draw_history.h"
 
 class QWidget;
 
@@ -18,8 +19,9 @@ namespace shrink::gui {
 // written). Once the window has shown the result, each condition box the run
 // applied gets the tooltip of its counts and the panel's other condition
 // boxes lose theirs. The counts come from the very texts the run read, each
-// box read once.
-void ShrinkWithCounts(QWidget* form, const Panel& panel);
+// box read once. History conditions read `history`; a filled one without it
+// throws HistoryNeeded before any box is written.
+void ShrinkWithCounts(QWidget* form, const Panel& panel, const DrawHistory* history = nullptr);
 
 // Takes the tooltip from the box when it is empty, as a box emptied since
 // the last run no longer has counts. Cheap for a box of any size.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analysis/members_kept.h"
+#include "filters/history_sets/history_steps.h"
 
 namespace shrink::gui {
 
@@ -13,8 +14,48 @@ ConditionVerdicts::ConditionVerdicts(const shrink::Panel& panel)
 bool ConditionVerdicts::Update(std::vector<StepText> texts) {
   bool changed = false;
   for (StepText& read : texts) changed |= Take(std::move(read));
-  if (changed) masks_ = shrink::FailMasksOfKept(panel_.width, kept_);
+  if (changed) {
+    masks_ = shrink::FailMasksOfKept(panel_.width, kept_);
+    FindRefusal();
+  }
   return changed;
+}
+
+bool ConditionVerdicts::SetHistory(std::optional<shrink::DrawHistory> history) {
+  history_ = std::move(history);
+  bool any = false;
+  for (std::size_t index = 0; index < filled_.size(); ++index) {
+    if (shrink::FindHistoryFamily(panel_.steps[filled_steps_[index]].box) == nullptr) continue;
+    Apply(index);
+    any = true;
+  }
+  if (any) masks_ = shrink::FailMasksOfKept(panel_.width, kept_);
+  FindRefusal();
+  return any;
+}
+
+void ConditionVerdicts::Apply(std::size_t index) {
+  const shrink::PipelineStep& row = panel_.steps[filled_steps_[index]];
+  shrink::FilledCondition& filled = filled_[index];
+  filled.apply = shrink::ConditionOf(row, History());
+  filled.history = shrink::FindHistoryFamily(row.box);
+  if (filled.history != nullptr && !history_) {
+    // Never run as if empty: the masks keep every member for it, and
+    // Refusal() tells the windows to show no figure.
+    kept_[index].assign(static_cast<std::size_t>(shrink::FullSetSize(panel_.width)), true);
+    return;
+  }
+  kept_[index] = shrink::MembersKept(filled.apply, filled.text, panel_.width);
+}
+
+void ConditionVerdicts::FindRefusal() {
+  refusal_.clear();
+  if (history_) return;
+  for (const shrink::FilledCondition& filled : filled_) {
+    if (filled.history == nullptr) continue;
+    refusal_ = shrink::HistoryNeededMessage(filled.key);
+    return;
+  }
 }
 
 bool ConditionVerdicts::Take(StepText read) {
@@ -36,8 +77,7 @@ bool ConditionVerdicts::Take(StepText read) {
     kept_.insert(kept_.begin() + index, std::vector<bool>());
   }
   filled->text = std::move(read.text);
-  kept_[static_cast<std::size_t>(index)] =
-      shrink::MembersKept(row.apply, filled->text, panel_.width);
+  Apply(static_cast<std::size_t>(index));
   return true;
 }
 

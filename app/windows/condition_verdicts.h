@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/condition_analysis.h"
 #include "filters/panels.h"
+#include "history/draw_history.h"
 
 namespace shrink::gui {
 
@@ -26,6 +28,19 @@ class ConditionVerdicts {
   // one is applied to the full set again. Returns whether any text changed.
   bool Update(std::vector<StepText> texts);
 
+  // Binds the history conditions to `history` (none: no draws loaded) and
+  // applies the filled ones again. Returns whether any is filled.
+  bool SetHistory(std::optional<shrink::DrawHistory> history);
+
+  // HistoryNeeded's message when a history condition is filled and no
+  // draws are loaded; then Masks() do not tell what a run keeps and no
+  // figure is to be read from them. Empty otherwise.
+  [[nodiscard]] const std::string& Refusal() const { return refusal_; }
+  // The history the history conditions read, or nullptr.
+  [[nodiscard]] const shrink::DrawHistory* History() const {
+    return history_ ? &*history_ : nullptr;
+  }
+
   // The filled conditions in run order, with their texts.
   [[nodiscard]] const std::vector<shrink::FilledCondition>& Filled() const { return filled_; }
   // The fail masks of Filled(): bit i of a member is Filled()[i].
@@ -34,6 +49,10 @@ class ConditionVerdicts {
  private:
   // Takes the text of one step; returns whether it changed.
   bool Take(StepText read);
+  // Applies filled_[index] to the full set into kept_[index].
+  void Apply(std::size_t index);
+  // Refusal() as the filled conditions and the history are now.
+  void FindRefusal();
 
   const shrink::Panel& panel_;
   // Each text is held once, here: a base of a million entries is never copied.
@@ -43,6 +62,8 @@ class ConditionVerdicts {
   // the member's value).
   std::vector<std::vector<bool>> kept_;
   shrink::FailMasks masks_;
+  std::optional<shrink::DrawHistory> history_;
+  std::string refusal_;
 };
 
 }  // namespace shrink::gui

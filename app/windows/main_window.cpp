@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,16 +33,20 @@
 #include "app/toolkit/themed_look.h"
 #include "app/toolkit/top_level_window.h"
 #include "app/windows/condition_counts.h"
+#include "app/windows/draw_store.h"
 #include "app/windows/form_boxes.h"
 #include "app/windows/help_windows.h"
+#include "app/windows/history_window.h"
 #include "app/windows/intersect_windows.h"
 #include "app/windows/more_conditions_window.h"
 #include "app/windows/panel_texts.h"
+#include "app/windows/recent_draws.h"
 #include "app/windows/recent_schemes.h"
 #include "app/windows/statistics_window.h"
 #include "app/windows/three_two_tool_window.h"
 #include "app/windows/value_set_store.h"
 
+#include "filters/history_sets/history_family.h"
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "filters/value_sets/value_set_summary.h"
@@ -62,9 +67,12 @@ constexpr std::array<const char*, 2> kPanelGroups{"分组框1", "分组框2"};
 // The title of every message the window shows.
 constexpr std::string_view kMessageTitle = "信息：";
 
-// Any .json file dropped on the window is taken for a scheme, as the open
-// dialog lists any .json file.
-const QString kDroppedSchemeSuffix = QStringLiteral(".json");
+// Any one file dropped on the window is taken: its content tells a scheme
+// from draws.
+const QString kAnyDroppedFile;
+
+// How many bytes tell a scheme from draws: a scheme's first character is "{".
+constexpr qint64 kSniffedBytes = 4096;
 
 const QString kResultBoxTip =
     QStringLiteral("双击复制结果 · 右键：条件统计与容错、保存方案、打开方案、最近方案");
@@ -99,6 +107,8 @@ QList<QWidget*> EditBoxes(const QWidget* widget) {
 
 const QString kStatisticsText = QStringLiteral("条件统计与容错…");
 const QKeySequence kStatisticsKeys(Qt::CTRL | Qt::Key_T);
+const QString kHistoryText = QStringLiteral("历史验证…");
+const QKeySequence kHistoryKeys(Qt::CTRL | Qt::Key_H);
 const QKeySequence kMoreConditionsKeys(Qt::CTRL | Qt::Key_M);
 
 // A window-wide shortcut whose action the panels' menus show with its keys.
@@ -117,10 +127,30 @@ std::filesystem::path FilePath(const QString& file) {
   return std::filesystem::path(QFile::encodeName(file).toStdString());
 }
 
+QString AskDrawsPath(QWidget* window, const QString& folder) {
+  return QFileDialog::getOpenFileName(window, QStringLiteral("载入开奖数据"), folder,
+                                      QStringLiteral("开奖数据 (*.txt *.csv);;所有文件 (*)"));
+}
+
+// Whether the file's first bytes read as a scheme. Only a regular file is
+// read: a FIFO would hold the window; OpenScheme says why it is refused.
+bool HoldsScheme(const QString& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(FilePath(file), error)) return true;
+  QFile read(file);
+  if (!read.open(QIODevice::ReadOnly)) return true;
+  const QByteArray head = read.read(kSniffedBytes);
+  return LooksLikeScheme(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
-    : QWidget(parent), prompts_(std::move(prompts)), value_sets_(new ValueSetStore(this)) {
+    : QWidget(parent),
+      prompts_(std::move(prompts)),
+      value_sets_(new ValueSetStore(this)),
+      draws_(new DrawStore(this)),
+      draws_prompt_(AskDrawsPath) {
   EnableThemedLook();
   auto* form = new QWidget(this);
   form->setObjectName(kFormName);
@@ -136,6 +166,9 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   open_statistics_ = AddShortcut(this, "条件统计与容错", kStatisticsText, kStatisticsKeys);
   open_more_conditions_ =
       AddShortcut(this, "更多条件", QStringLiteral("更多条件"), kMoreConditionsKeys);
+  open_history_ = AddShortcut(this, "历史验证", kHistoryText, kHistoryKeys);
+  load_draws_ = new QAction(QStringLiteral("载入开奖数据…"), this);
+  load_draws_->setObjectName(QStringLiteral("载入开奖数据"));
   more_conditions_note_ = new QLabel(this);
   more_conditions_note_->setObjectName(QStringLiteral("更多条件提示"));
   more_conditions_note_->setTextFormat(Qt::PlainText);
@@ -170,11 +203,9 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
     ContextMenuFilter::Install(group, add_actions);
     for (QWidget* box : EditBoxes(group)) ContextMenuFilter::Install(box, add_actions);
   }
-  const auto open_dropped = [this](const QString& file) { OpenScheme(file); };
-  FileDropFilter::Install(this, kDroppedSchemeSuffix, open_dropped);
-  for (QWidget* box : EditBoxes(this)) {
-    FileDropFilter::Install(box, kDroppedSchemeSuffix, open_dropped);
-  }
+  const auto open_dropped = [this](const QString& file) { OpenFile(file); };
+  FileDropFilter::Install(this, kAnyDroppedFile, open_dropped);
+  for (QWidget* box : EditBoxes(this)) FileDropFilter::Install(box, kAnyDroppedFile, open_dropped);
 
   const auto button = [this](const char* name) { return FormControl<QPushButton>(this, name); };
   connect(button("按钮3"), &QPushButton::clicked, this, &MainWindow::ShrinkLastThree);
@@ -192,7 +223,11 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   connect(open_statistics_, &QAction::triggered, this, [this] { OpenStatistics(FocusedPanel()); });
   connect(open_more_conditions_, &QAction::triggered, this,
           [this] { OpenMoreConditions(FocusedPanel()); });
+  connect(open_history_, &QAction::triggered, this, [this] { OpenHistory(FocusedPanel()); });
+  connect(load_draws_, &QAction::triggered, this, &MainWindow::AskAndLoadDraws);
   connect(value_sets_, &ValueSetStore::textChanged, this, &MainWindow::ShowFilledValueSets);
+  // The file of the last run, read again; what became of it shows where draws are used.
+  draws_->LoadRemembered();
   for (const Panel* panel : kPanels) {
     for (const PipelineStep& step : panel->steps) {
       if (step.kind == BoxKind::kValueSet) continue;
@@ -240,24 +275,93 @@ bool MainWindow::OpenScheme(const QString& file) {
   return true;
 }
 
+bool MainWindow::LoadDraws(const QString& file) {
+  const QString refusal = draws_->LoadFile(file);
+  if (refusal.isEmpty()) return true;
+  ShowMessage(this, kMessageTitle, refusal.toStdString());
+  return false;
+}
+
+void MainWindow::OpenFile(const QString& file) {
+  if (HoldsScheme(file)) {
+    OpenScheme(file);
+  } else {
+    LoadDraws(file);
+  }
+}
+
+void MainWindow::SetDrawsPrompt(std::function<QString(QWidget*, const QString&)> prompt) {
+  draws_prompt_ = std::move(prompt);
+}
+
+void MainWindow::AskAndLoadDraws() {
+  QString folder = QDir::homePath();
+  const QStringList recent = RecentDraws();
+  if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.front()).absolutePath()).isDir()) {
+    folder = QFileInfo(recent.front()).absolutePath();
+  }
+  const QString file = draws_prompt_(this, folder);
+  if (!file.isEmpty()) LoadDraws(file);
+}
+
+void MainWindow::LoadRecentDraws(const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    ForgetDraws(file);
+    const QString text = QStringLiteral("开奖数据文件已不存在，已从最近开奖文件中移除：\n%1")
+                             .arg(QDir::toNativeSeparators(file));
+    ShowMessage(this, kMessageTitle, text.toStdString());
+    return;
+  }
+  LoadDraws(file);
+}
+
+HistoryWindow* MainWindow::OpenHistory(std::size_t panel) {
+  // A window closed a moment ago may not be deleted yet; it is not open.
+  if (history_[panel] != nullptr && history_[panel]->isVisible()) {
+    BringForward(history_[panel]);
+    return history_[panel];
+  }
+  auto* window = new HistoryWindow(
+      *kPanels[panel], this, [this, panel] { return PanelTolerance(panel); }, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &HistoryWindow::loadDrawsAsked, this, &MainWindow::AskAndLoadDraws);
+  connect(window, &HistoryWindow::fileDropped, this, &MainWindow::OpenFile);
+  if (StatisticsWindow* open = OpenStatisticsWindow(panel)) {
+    connect(open, &StatisticsWindow::toleranceChanged, window, &HistoryWindow::ToleranceChanged);
+  }
+  history_[panel] = window;
+  ShowCentred(window);
+  return window;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_, three_two_tool_,
-                              statistics_[0],        statistics_[1],      usage_,
-                              more_conditions_[0],   more_conditions_[1]};
+  const QList<QWidget*> tools{last_three_intersect_, last_two_intersect_,
+                              three_two_tool_,       statistics_[0],
+                              statistics_[1],        usage_,
+                              more_conditions_[0],   more_conditions_[1],
+                              history_[0],           history_[1]};
   for (QWidget* tool : tools) {
     if (tool != nullptr) tool->close();
   }
   QWidget::closeEvent(event);
 }
 
-void MainWindow::ShrinkLastThree() { ShrinkWithCounts(this, kLastThreePanel); }
+void MainWindow::Shrink(const shrink::Panel& panel) {
+  try {
+    ShrinkWithCounts(this, panel, draws_->History(panel.width));
+  } catch (const HistoryNeeded& error) {
+    ShowMessage(this, kMessageTitle, error.what());
+  }
+}
+
+void MainWindow::ShrinkLastThree() { Shrink(kLastThreePanel); }
 
 void MainWindow::ClearLastThree() {
   FormBoxes boxes(this);
   shrink::ClearLastThree(boxes);
 }
 
-void MainWindow::ShrinkLastTwo() { ShrinkWithCounts(this, kLastTwoPanel); }
+void MainWindow::ShrinkLastTwo() { Shrink(kLastTwoPanel); }
 
 void MainWindow::ClearLastTwo() {
   FormBoxes boxes(this);
@@ -275,6 +379,10 @@ void MainWindow::OpenStatistics(std::size_t panel) {
   // What the user ticked stays for the next save and the next opening.
   CloseFilter::Install(window, [this, panel, window] { tolerances_[panel] = window->Tolerance(); });
   statistics_[panel] = window;
+  if (history_[panel] != nullptr) {
+    connect(window, &StatisticsWindow::toleranceChanged, history_[panel],
+            &HistoryWindow::ToleranceChanged);
+  }
   ShowCentred(window);
 }
 
@@ -286,6 +394,7 @@ void MainWindow::OpenMoreConditions(std::size_t panel) {
   }
   auto* window = new MoreConditionsWindow(*kPanels[panel], this, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &MoreConditionsWindow::loadDrawsAsked, this, &MainWindow::AskAndLoadDraws);
   more_conditions_[panel] = window;
   ShowCentred(window);
 }
@@ -389,6 +498,10 @@ void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
   more->setShortcut(kMoreConditionsKeys);
   more->setShortcutContext(Qt::WidgetShortcut);
   connect(more, &QAction::triggered, this, [this, panel] { OpenMoreConditions(panel); });
+  QAction* history = menu->addAction(kHistoryText);
+  history->setShortcut(kHistoryKeys);
+  history->setShortcutContext(Qt::WidgetShortcut);
+  connect(history, &QAction::triggered, this, [this, panel] { OpenHistory(panel); });
   menu->addAction(save_scheme_);
   menu->addAction(open_scheme_);
   AddRecentMenu(menu);
@@ -414,6 +527,24 @@ void MainWindow::AddRecentMenu(QMenu* menu) {
   connect(menu, &QMenu::aboutToShow, this, fill);
 }
 
+void MainWindow::AddRecentDrawsMenu(QMenu* menu) {
+  QMenu* recent = menu->addMenu(QStringLiteral("最近开奖文件"));
+  const auto fill = [this, recent] {
+    recent->clear();
+    const QStringList files = RecentDraws();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      QString shown = QDir::toNativeSeparators(files[i]);
+      shown.replace(u'&', QStringLiteral("&&"));
+      QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+      const QString file = files[i];
+      connect(entry, &QAction::triggered, this, [this, file] { LoadRecentDraws(file); });
+    }
+    recent->setEnabled(!files.isEmpty());
+  };
+  fill();
+  connect(menu, &QMenu::aboutToShow, this, fill);
+}
+
 void MainWindow::AddMenuBar(QMenuBar* bar) {
   // The window's own actions: their keys work once, whichever menu shows them.
   QMenu* schemes = bar->addMenu(QStringLiteral("方案"));
@@ -426,6 +557,10 @@ void MainWindow::AddMenuBar(QMenuBar* bar) {
   QMenu* tools = bar->addMenu(QStringLiteral("工具"));
   tools->addAction(open_statistics_);
   tools->addAction(open_more_conditions_);
+  tools->addAction(open_history_);
+  tools->addSeparator();
+  tools->addAction(load_draws_);
+  AddRecentDrawsMenu(tools);
   tools->addSeparator();
   // As the buttons down the right edge, captioned as they are.
   for (const char* button : {"按钮5", "按钮6", "按钮7"}) {

@@ -6,7 +6,10 @@
 // a statistics and tolerance window (条件统计与容错) per panel with Ctrl+T; a
 // 更多条件 window per panel with Ctrl+M, whose filled value sets a note at the
 // menu bar's right end names; and after each run the counts of every filled
-// condition in its box's tooltip.
+// condition in its box's tooltip. Draws (开奖数据) are loaded from the menu
+// bar (载入开奖数据…, 最近开奖文件), by a drop or from the command line, and
+// read again at the next start; the history conditions read them, and a
+// 历史验证 window per panel with Ctrl+H tests the panel's conditions on them.
 #pragma once
 
 #include <QPointer>
@@ -14,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include "analysis/condition_analysis.h"
 #include "app/windows/scheme_prompts.h"
@@ -27,6 +31,8 @@ class QMenuBar;
 
 namespace shrink::gui {
 
+class DrawStore;
+class HistoryWindow;
 class LastThreeIntersectWindow;
 class LastTwoIntersectWindow;
 class MoreConditionsWindow;
@@ -51,6 +57,22 @@ class MainWindow : public QWidget {
   // but a regular file (a FIFO, a device), changes nothing and its message is
   // shown over the window. True when loaded.
   bool OpenScheme(const QString& file);
+  // Loads the draw file in place of the draws held; a file the engine
+  // refuses changes nothing and its message is shown over the window. True
+  // when loaded.
+  bool LoadDraws(const QString& file);
+  // Opens a file as what its content says it is: a scheme (LooksLikeScheme)
+  // or draws, whatever its name; as a drop and the command line do.
+  void OpenFile(const QString& file);
+  // How the window asks which draw file to load, starting in a folder; the
+  // empty text when the user cancels. A file dialog unless set.
+  void SetDrawsPrompt(std::function<QString(QWidget* window, const QString& folder)> prompt);
+
+  // The draws loaded, which the history conditions read.
+  [[nodiscard]] DrawStore* Draws() const { return draws_; }
+  // Opens the 历史验证 window of panel `panel` (an index of kPanels), or
+  // brings the open one forward; returns it.
+  HistoryWindow* OpenHistory(std::size_t panel);
 
   // The texts of the value-set conditions (更多条件) of both panels, which
   // runs, statistics and schemes read with the form's boxes.
@@ -63,6 +85,13 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Runs the panel; a history condition without draws shows the engine's
+  // message and writes no box.
+  void Shrink(const shrink::Panel& panel);
+  void AskAndLoadDraws();
+  void LoadRecentDraws(const QString& file);
+  // Adds 最近开奖文件 to `menu`, filled again as it opens.
+  void AddRecentDrawsMenu(QMenu* menu);
   void ShrinkLastThree();
   void ClearLastThree();
   void ShrinkLastTwo();
@@ -101,6 +130,10 @@ class MainWindow : public QWidget {
 
   SchemePrompts prompts_;
   ValueSetStore* value_sets_;
+  DrawStore* draws_;
+  std::function<QString(QWidget* window, const QString& folder)> draws_prompt_;
+  QAction* load_draws_;
+  QAction* open_history_;
   QAction* save_scheme_;
   QAction* open_scheme_;
   QAction* open_statistics_;
@@ -120,6 +153,9 @@ class MainWindow : public QWidget {
   // Per panel of kPanels, the 更多条件 window while it is open. A child
   // window: it goes with the main window, whose store it writes.
   std::array<QPointer<MoreConditionsWindow>, 2> more_conditions_;
+
+  // Per panel of kPanels, the 历史验证 window while it is open.
+  std::array<QPointer<HistoryWindow>, 2> history_;
 
   // The tool windows while they are open; each empties when its window closes.
   QPointer<LastThreeIntersectWindow> last_three_intersect_;

@@ -4,7 +4,9 @@
 // that value alone were kept in its row. The chips write the family's
 // canonical text into the main window's ValueSetStore, which the panel's
 // 缩水 applies; the window follows the store and the panel's boxes as the
-// statistics window does.
+// statistics window does. A group 历史条件 below holds the history
+// conditions, headed by the draw they read (上期), and disabled while the
+// main window holds no draws.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +15,8 @@
 
 #include "filters/panels.h"
 
+class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +24,7 @@ class QShowEvent;
 
 namespace shrink::gui {
 
+class DrawStore;
 class PanelFollower;
 class ValueSetStore;
 
@@ -33,6 +38,10 @@ class MoreConditionsWindow : public QWidget {
   // caller shows it.
   MoreConditionsWindow(const shrink::Panel& panel, QWidget* form, QWidget* parent = nullptr);
 
+ signals:
+  // The user asked to load draws (the group's 载入开奖数据…).
+  void loadDrawsAsked();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -44,6 +53,11 @@ class MoreConditionsWindow : public QWidget {
   };
 
   // Writes the values whose chips are on into the store.
+  // Adds the row of `family` at line `line` of `grid`.
+  void AddRow(QGridLayout* grid, const shrink::ValueSetFamily& family, int line);
+  // The history group as the draws are: enabled and headed by 上期 with
+  // draws, disabled with the reason without.
+  void ShowDraws();
   void ChipClicked(std::size_t row);
   void ClearRow(std::size_t row);
   void ClearAll();
@@ -60,6 +74,11 @@ class MoreConditionsWindow : public QWidget {
   std::vector<Row> rows_;
   QLabel* total_;
   QPushButton* clear_all_ = nullptr;
+  DrawStore* draws_;
+  QGroupBox* history_group_ = nullptr;
+  QLabel* history_heading_ = nullptr;
+  QLabel* draws_needed_ = nullptr;
+  QPushButton* load_draws_ = nullptr;
 };
 
 }  // namespace shrink::gui

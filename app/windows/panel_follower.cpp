@@ -7,11 +7,13 @@
 #include <QString>
 #include <QTextDocument>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
+#include "app/windows/draw_store.h"
 #include "app/windows/form_boxes.h"
 #include "app/windows/value_set_store.h"
 
@@ -28,6 +30,7 @@ PanelFollower::PanelFollower(const shrink::Panel& panel, QWidget* form, QWidget*
       panel_(panel),
       form_(form),
       store_(FindValueSetStore(form)),
+      draws_(FindDrawStore(form)),
       window_(window),
       changed_(panel.steps.size(), true),
       verdicts_(panel),
@@ -61,6 +64,8 @@ PanelFollower::PanelFollower(const shrink::Panel& panel, QWidget* form, QWidget*
               if (step != value_set_steps.cend()) BoxChanged(*step);
             });
   }
+  if (draws_ != nullptr)
+    connect(draws_, &DrawStore::drawsChanged, this, &PanelFollower::DrawsChanged);
 }
 
 void PanelFollower::Follow() {
@@ -69,6 +74,13 @@ void PanelFollower::Follow() {
 
 bool PanelFollower::ReadChangedBoxes() {
   if (form_ == nullptr) return false;
+  bool changed = false;
+  if (draws_changed_) {
+    draws_changed_ = false;
+    const shrink::DrawHistory* history =
+        draws_ != nullptr ? draws_->History(panel_.width) : nullptr;
+    changed = verdicts_.SetHistory(history != nullptr ? std::optional(*history) : std::nullopt);
+  }
   std::vector<StepText> texts;
   for (std::size_t step = 0; step < boxes_.size(); ++step) {
     if (!changed_[step]) continue;
@@ -79,7 +91,7 @@ bool PanelFollower::ReadChangedBoxes() {
       texts.push_back({step, store_->Text(panel_.steps[step].box)});
     }
   }
-  return verdicts_.Update(std::move(texts));
+  return verdicts_.Update(std::move(texts)) || changed;
 }
 
 bool PanelFollower::IsEmptyBox(std::size_t step) const {
@@ -87,6 +99,12 @@ bool PanelFollower::IsEmptyBox(std::size_t step) const {
   if (box == nullptr) return store_ == nullptr || store_->Text(panel_.steps[step].box).empty();
   if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text().isEmpty();
   return static_cast<const QPlainTextEdit*>(box)->document()->isEmpty();
+}
+
+void PanelFollower::DrawsChanged() {
+  draws_changed_ = true;
+  // At once: the draws come from a menu or a drop, not from typing.
+  if (window_->isVisible()) Follow();
 }
 
 bool PanelFollower::Idle() const { return !pause_->isActive(); }

@@ -3,7 +3,9 @@
 // a short pause after the last change, only while the window shows, reads
 // the changed boxes again and what they do to the full set. The form's boxes
 // are its edit boxes 编辑框N; the value sets are read from the form's
-// ValueSetStore, and read as empty on a form that has none.
+// ValueSetStore, and read as empty on a form that has none; the history
+// conditions read the draws of the form's DrawStore, and refuse (Refusal())
+// on a form that has none or while it holds no draws.
 #pragma once
 
 #include <QObject>
@@ -19,6 +21,7 @@ class QWidget;
 
 namespace shrink::gui {
 
+class DrawStore;
 class ValueSetStore;
 
 class PanelFollower : public QObject {
@@ -48,10 +51,13 @@ class PanelFollower : public QObject {
 
  private:
   void BoxChanged(std::size_t step);
+  void DrawsChanged();
 
   const shrink::Panel& panel_;
   QPointer<QWidget> form_;
   QPointer<ValueSetStore> store_;
+  QPointer<DrawStore> draws_;
+  bool draws_changed_ = true;  // the draws changed since the last read
   QWidget* window_;
   std::vector<QWidget*> boxes_;  // per step of the panel; nullptr for a value set
   std::vector<bool> changed_;    // per step: changed since last read

@@ -185,6 +185,13 @@ void StatisticsWindow::BoxChanged(std::size_t step) {
 }
 
 void StatisticsWindow::ShowStatistics() {
+  // A history condition without draws: the engine's message, and the figures
+  // of the last read that could be made stay as they were.
+  if (!follower_->Verdicts().Refusal().empty()) {
+    ShowTolerantRun();
+    ShowCheck();
+    return;
+  }
   statistics_ =
       shrink::ComputeStatistics(follower_->Verdicts().Masks(), follower_->Verdicts().Filled());
   model_->SetConditions(follower_->Verdicts().Filled(), statistics_);
@@ -225,6 +232,11 @@ void StatisticsWindow::MaximumChanged(int maximum) {
 }
 
 void StatisticsWindow::ShowTolerantRun() {
+  emit toleranceChanged();
+  if (const std::string& refusal = follower_->Verdicts().Refusal(); !refusal.empty()) {
+    SetControlText(count_, refusal);
+    return;
+  }
   const shrink::ToleranceSettings settings = Tolerance();
   const std::string result =
       shrink::TolerantRun(follower_->Verdicts().Masks(), follower_->Verdicts().Filled(), settings);
@@ -243,6 +255,10 @@ void StatisticsWindow::ShowTolerantRun() {
 }
 
 void StatisticsWindow::ShowCheck() {
+  if (const std::string& refusal = follower_->Verdicts().Refusal(); !refusal.empty()) {
+    SetControlText(answer_, refusal);
+    return;
+  }
   SetControlText(answer_,
                  shrink::CheckAnswer(check_->text().toStdString(), follower_->Verdicts().Masks(),
                                      follower_->Verdicts().Filled()));

@@ -44,6 +44,10 @@ class StatisticsWindow : public QWidget {
   // ticked and min to at most max.
   void SetTolerance(const shrink::ToleranceSettings& settings);
 
+ signals:
+  // The ticks or the bounds may have changed (历史验证's 按容错 reads them).
+  void toleranceChanged();
+
  protected:
   void showEvent(QShowEvent* event) override;
 

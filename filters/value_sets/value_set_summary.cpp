@@ -17,6 +17,13 @@ std::array<ConditionTexts, 2> FilledValueSets(const Boxes& boxes) {
       std::string text = boxes.Text(family.box);
       if (IsFilled(BoxKind::kValueSet, text)) filled[panel].emplace(family.key, std::move(text));
     }
+    // The history conditions are value sets as well, and narrow a run as much.
+    for (const HistoryFamily& family : kPanels[panel]->history_sets) {
+      std::string text = boxes.Text(family.set.box);
+      if (IsFilled(BoxKind::kValueSet, text)) {
+        filled[panel].emplace(family.set.key, std::move(text));
+      }
+    }
   }
   return filled;
 }
@@ -50,6 +57,12 @@ std::string MoreConditionsTip(const std::array<ConditionTexts, 2>& filled) {
       if (text == filled[panel].end()) continue;
       if (!tip.empty()) tip += '\n';
       tip += PanelName(panel) + " " + std::string(family.key) + "：" + text->second;
+    }
+    for (const HistoryFamily& family : kPanels[panel]->history_sets) {
+      const auto text = filled[panel].find(family.set.key);
+      if (text == filled[panel].end()) continue;
+      if (!tip.empty()) tip += '\n';
+      tip += PanelName(panel) + " " + std::string(family.set.key) + "：" + text->second;
     }
   }
   return tip;

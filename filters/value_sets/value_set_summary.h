@@ -11,7 +11,8 @@
 
 namespace shrink {
 
-// The filled value sets of each panel of kPanels, by key, as `boxes` hold them.
+// The filled value sets of each panel of kPanels, the history conditions
+// among them, by key, as `boxes` hold them.
 [[nodiscard]] std::array<ConditionTexts, 2> FilledValueSets(const Boxes& boxes);
 
 // "后三 3 项，后二 1 项" for the panels with value sets filled; empty when none is.

@@ -488,10 +488,20 @@ void Driver::OpenMoreConditions(const Action& action) {
     return;
   }
   model_.Open(MoreConditionsWindowOf(panel));
-  ExpectCanonicalValueSets(panel);
+  CanonicalRows(panel);
   // The new window takes the focus a moment later, as the user sees it do
   // before going back to the main window.
   Activate(Window(MoreConditionsWindowOf(panel)));
+}
+
+void Driver::CanonicalRows(std::size_t panel) {
+  for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
+    const auto held = model_.value_sets.find(family.box);
+    // A text the family refuses stays as it is, with the reason.
+    if (held == model_.value_sets.end() || !ValueSetRefusal(family, held->second).empty()) continue;
+    held->second = ValueSetText(family, ListedValues(family, held->second));
+    if (held->second.empty()) model_.value_sets.erase(held);
+  }
 }
 
 void Driver::ClickChip(const Action& action) {
@@ -751,15 +761,6 @@ void Driver::ExpectOpen(OpenChoice choice, const QString& path) {
   }
 }
 
-void Driver::ExpectCanonicalValueSets(std::size_t panel) {
-  for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
-    const auto held = model_.value_sets.find(family.box);
-    if (held == model_.value_sets.end() || !ValueSetRefusal(family, held->second).empty()) continue;
-    held->second = CanonicalValueSetText(family, held->second);
-    if (held->second.empty()) model_.value_sets.erase(held);
-  }
-}
-
 void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& holds) {
   ++tally_["schemes loaded"];
   WindowModel& main = model_.Window(WindowId::kMain);
@@ -768,7 +769,7 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
     for (const PipelineStep& step : kPanels[panel]->steps) {
       const auto text = scheme.texts[panel].find(step.key);
       if (step.kind == BoxKind::kValueSet) {
-        // Kept as the file has it; an open 更多条件 writes it back canonical.
+        // Kept as the file has it; an open 更多条件 window writes it back canonical.
         if (text == scheme.texts[panel].end()) {
           model_.value_sets.erase(step.box);
         } else {
@@ -784,12 +785,14 @@ void Driver::ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& ho
       box.Edited(HeldFromEngine(box.behaviour, wanted));
       box.undo_to = before;
     }
-    if (model_.Window(MoreConditionsWindowOf(panel)).open) ExpectCanonicalValueSets(panel);
     model_.kept_tolerance[panel] = scheme.tolerance[panel].value_or(ToleranceSettings{});
     if (model_.Window(StatisticsWindowOf(panel)).open) {
       due_.tolerance[panel] =
           FitTolerance(*kPanels[panel], scheme.texts[panel], model_.kept_tolerance[panel]);
     }
+  }
+  for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
+    if (holds[panel] && model_.Window(MoreConditionsWindowOf(panel)).open) CanonicalRows(panel);
   }
 }
 

@@ -78,6 +78,9 @@ class Driver {
   void UndoOrRedo(const Action& action);
   void OpenStatistics(const Action& action);
   void OpenMoreConditions(const Action& action);
+  // The value sets of panel `panel` as its open 更多条件 window writes them
+  // back: canonical, when the family takes the text.
+  void CanonicalRows(std::size_t panel);
   void ClickChip(const Action& action);
   void MinimiseRestoreOrClose(const Action& action);
   void Tick(const Action& action);
@@ -96,9 +99,6 @@ class Driver {
   // What opening `file` must do, by what the file is; `path` for messages.
   void ExpectOpen(OpenChoice choice, const QString& path);
   void ExpectLoad(const SavedScheme& scheme, const std::array<bool, 2>& holds);
-  // While the panel's 更多条件 is open, each row it shows holds its text
-  // canonical, unless the family refuses the text.
-  void ExpectCanonicalValueSets(std::size_t panel);
   void ExpectRefusal(const QString& path);
   void ExpectSave(SaveChoice choice, const QString& path);
 

@@ -640,11 +640,14 @@ class MainWindowSchemesTest : public QObject {
     const std::map<int, QString> before = AllMainWindowBoxTexts(window_.get());
     MessageCatcher catcher;
 
+    // Not a scheme by its content: read as draws, which it is not either.
     DropFile(FindWidget("标签1"), Write("base.txt", "001 002"));
     DropFile(FindWidget("标签1"), Write("bad.json", "{"));
 
-    QTRY_COMPARE(catcher.messages.size(), 1);
-    QVERIFY(catcher.messages.front().contains(QStringLiteral("bad.json")));
+    QTRY_COMPARE(catcher.messages.size(), 2);
+    const QString both = catcher.messages.join(u'\n');
+    QVERIFY(both.contains(QStringLiteral("base.txt：没有开奖号码行")));
+    QVERIFY(both.contains(QStringLiteral("bad.json")));
     QCOMPARE(AllMainWindowBoxTexts(window_.get()), before);
   }
 

@@ -489,8 +489,9 @@ class MainWindowTest : public QObject {
       shown << (action->isSeparator() ? QStringLiteral("-")
                                       : action->text() + u'|' + action->shortcut().toString());
     }
-    const QStringList panel_actions{"条件统计与容错…|Ctrl+T", "更多条件|Ctrl+M", "保存方案…|Ctrl+S",
-                                    "打开方案…|Ctrl+O", "最近方案|"};
+    const QStringList panel_actions{"条件统计与容错…|Ctrl+T", "更多条件|Ctrl+M",
+                                    "历史验证…|Ctrl+H",       "保存方案…|Ctrl+S",
+                                    "打开方案…|Ctrl+O",       "最近方案|"};
     QCOMPARE(shown.mid(shown.size() - panel_actions.size()), panel_actions);
     if (editActions) {
       QVERIFY2(shown.contains(QStringLiteral("&Copy\tCtrl+C|")), qPrintable(shown.join(u' ')));
@@ -552,7 +553,7 @@ class MainWindowTest : public QObject {
     user_.Control("编辑框1")->setFocus();
     QMenu* menu = RightClick(user_.Control("编辑框29"));
     QVERIFY(menu != nullptr);
-    menu->actions().at(menu->actions().size() - 5)->trigger();
+    menu->actions().at(menu->actions().size() - 6)->trigger();
     menu->close();
     QCOMPARE(StatisticsTitles(), QStringList{"后二条件统计与容错"});
   }
@@ -563,8 +564,9 @@ class MainWindowTest : public QObject {
       actions << action->text() + u'|' + action->shortcut().toString() + u'|' +
                      QString::number(action->shortcutContext());
     }
-    QCOMPARE(actions, (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1",
-                                   "条件统计与容错…|Ctrl+T|1", "更多条件|Ctrl+M|1"}));
+    QCOMPARE(actions,
+             (QStringList{"保存方案…|Ctrl+S|1", "打开方案…|Ctrl+O|1", "条件统计与容错…|Ctrl+T|1",
+                          "更多条件|Ctrl+M|1", "历史验证…|Ctrl+H|1"}));
   }
 
   // The menu bar shows what lies beyond the form; its keys are the window's
@@ -574,11 +576,12 @@ class MainWindowTest : public QObject {
     for (const QAction* menu : window_->findChild<QMenuBar*>()->actions()) {
       menus << menu->text() + u':' + MenuTexts(*menu->menu()).join(u' ');
     }
-    QCOMPARE(menus, (QStringList{
-                        "方案:打开方案…|Ctrl+O 保存方案…|Ctrl+S 最近方案| - 退出|",
-                        "工具:条件统计与容错…|Ctrl+T 更多条件|Ctrl+M - 后三交集工具| 后二交集工具| "
-                        "后二后三交际工具|",
-                        "帮助:使用说明| 关于 numshrink|"}));
+    QCOMPARE(
+        menus,
+        (QStringList{"方案:打开方案…|Ctrl+O 保存方案…|Ctrl+S 最近方案| - 退出|",
+                     "工具:条件统计与容错…|Ctrl+T 更多条件|Ctrl+M 历史验证…|Ctrl+H - "
+                     "载入开奖数据…| 最近开奖文件| - 后三交集工具| 后二交集工具| 后二后三交际工具|",
+                     "帮助:使用说明| 关于 numshrink|"}));
     QCOMPARE(MenuAction("方案", "打开方案…"), window_->findChild<QAction*>("打开方案"));
     QCOMPARE(MenuAction("方案", "保存方案…"), window_->findChild<QAction*>("保存方案"));
     QCOMPARE(MenuAction("工具", "条件统计与容错…"), window_->findChild<QAction*>("条件统计与容错"));

@@ -101,8 +101,9 @@ class MoreConditionsWindowTest : public QObject {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("chips");
-    QTest::newRow("last three") << 3 << QStringLiteral("后三更多条件") << 152;
-    QTest::newRow("last two") << 2 << QStringLiteral("后二更多条件") << 42;
+    // The value sets', then the history conditions'.
+    QTest::newRow("last three") << 3 << QStringLiteral("后三更多条件") << 152 + 105;
+    QTest::newRow("last two") << 2 << QStringLiteral("后二更多条件") << 42 + 71;
   }
   // One chip per value of every family, off, and one 清 and text per row.
   void titleAndRows() {
@@ -328,12 +329,15 @@ class MoreConditionsWindowTest : public QObject {
       const QString value = chip->text().section(u'\n', 0, 0);
       const QString count = chip->text().section(u'\n', 1);
       const QString name = read->text(QAccessible::Name);
-      QVERIFY2(name.contains(u' ' + value + QStringLiteral("：") + count + QStringLiteral("注")),
+      // Without draws a history condition's value has no count to tell.
+      QVERIFY2(count.isEmpty() ? name.endsWith(u' ' + value)
+                               : name.contains(u' ' + value + QStringLiteral("：") + count +
+                                               QStringLiteral("注")),
                qPrintable(name));
       QCOMPARE(read->state().checkable, true);
       QCOMPARE(read->state().checked, chip->isChecked());
     }
-    QCOMPARE(chips, 152);
+    QCOMPARE(chips, 152 + 105);
     QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(
         Chip(window_.get(), QStringLiteral("形态"), QStringLiteral("组三")));
     QCOMPARE(chip->text(QAccessible::Name), QStringLiteral("形态 组三：27注"));

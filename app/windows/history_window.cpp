@@ -1,0 +1,392 @@
+#include "app/windows/history_window.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "analysis/backtest_figures.h"
+#include "app/toolkit/clipboard.h"
+#include "app/toolkit/file_drop_filter.h"
+#include "app/toolkit/program_icon.h"
+#include "app/toolkit/themed_look.h"
+#include "app/windows/backtest_chart.h"
+#include "app/windows/draw_store.h"
+#include "app/windows/panel_follower.h"
+#include "app/windows/tested_draws_model.h"
+#include "filters/history_sets/history_family.h"
+#include "history/draw_summary.h"
+#include "history/omissions.h"
+
+namespace shrink::gui {
+namespace {
+
+// How many draws are tested unless the user says otherwise.
+constexpr int kDefaultLast = 100;
+// The highest prize the box takes, in 元: beyond any lottery's.
+constexpr int kHighestPrize = 100'000'000;
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// The themed buttons have no padding of their own: the window sizes them.
+QPushButton* MakeButton(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  const int em = button->fontMetrics().height();
+  button->setMinimumSize(button->sizeHint() + QSize(2 * em, em / 2));
+  return button;
+}
+
+// A table whose Ctrl+C copies what `copy` says rather than the current cell.
+class CopyingTable : public QTableView {
+ public:
+  CopyingTable(std::function<void()> copy, QWidget* parent)
+      : QTableView(parent), copy_(std::move(copy)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      copy_();
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
+
+ private:
+  std::function<void()> copy_;
+};
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
+                             std::function<shrink::ToleranceSettings()> tolerance, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      panel_(panel),
+      follower_(new PanelFollower(panel, form, this)),
+      draws_(FindDrawStore(form)),
+      tolerance_(std::move(tolerance)),
+      draws_line_(MakeLabel(QString(), this)),
+      draws_note_(MakeLabel(QString(), this)),
+      load_draws_(MakeButton(QStringLiteral("载入开奖数据…"), this)),
+      pasted_(new QPlainTextEdit(this)),
+      pasted_answer_(MakeLabel(QString(), this)),
+      last_(new QSpinBox(this)),
+      tolerant_(new QCheckBox(QStringLiteral("按容错"), this)),
+      prize_(new QSpinBox(this)),
+      message_(MakeLabel(QString(), this)),
+      chart_(new BacktestChart(this)),
+      model_(new TestedDrawsModel(this)),
+      table_(new CopyingTable([this] { CopyRows(true); }, this)),
+      copy_(MakeButton(QStringLiteral("复制"), this)),
+      omissions_(new QTableWidget(this)),
+      wanted_last_(kDefaultLast) {
+  if (draws_ == nullptr) qFatal("历史验证: the form holds no draw store");
+  EnableThemedLook();
+  setWindowTitle(FromView(panel.caption) + QStringLiteral("历史验证"));
+  setWindowIcon(ProgramIcon());
+  const int em = fontMetrics().height();
+
+  draws_line_->setAccessibleName(QStringLiteral("开奖数据"));
+  draws_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  draws_note_->setProperty("labelKind", "note");
+  draws_note_->setWordWrap(true);
+  load_draws_->setAccessibleName(QStringLiteral("载入开奖数据"));
+  auto* draws_row = new QHBoxLayout();
+  draws_row->addWidget(draws_line_, 1);
+  draws_row->addWidget(load_draws_);
+
+  pasted_->setAccessibleName(QStringLiteral("粘贴开奖数据"));
+  pasted_->setPlaceholderText(
+      QStringLiteral("也可以把开奖数据粘贴到这里：每行一期，期号在前，号码在后"));
+  pasted_->setTabChangesFocus(true);
+  pasted_->setFixedHeight(3 * fontMetrics().lineSpacing() + em / 2);
+  pasted_answer_->setWordWrap(true);
+  pasted_answer_->setAccessibleName(QStringLiteral("粘贴的开奖数据"));
+
+  QLabel* last_caption = MakeLabel(QStringLiteral("验证期数"), this);
+  last_caption->setBuddy(last_);
+  last_->setRange(1, kDefaultLast);
+  last_->setValue(kDefaultLast);
+  last_->setAccessibleName(QStringLiteral("验证期数"));
+  last_->setToolTip(QStringLiteral("验证最近几期：每期只用它之前的开奖数据，最多为期数减一"));
+  tolerant_->setToolTip(QStringLiteral("按“条件统计与容错”中勾选的条件和允许错的个数缩水"));
+  QLabel* prize_caption = MakeLabel(QStringLiteral("奖金"), this);
+  prize_caption->setBuddy(prize_);
+  prize_->setRange(0, kHighestPrize);
+  prize_->setValue(static_cast<int>(shrink::DefaultPrize(panel)));
+  prize_->setSuffix(QStringLiteral(" 元"));
+  prize_->setAccessibleName(QStringLiteral("奖金"));
+  prize_->setToolTip(QStringLiteral("每命中一期所得的奖金"));
+  auto* settings = new QHBoxLayout();
+  settings->addWidget(last_caption);
+  settings->addWidget(last_);
+  settings->addSpacing(em);
+  settings->addWidget(tolerant_);
+  settings->addSpacing(em);
+  settings->addWidget(prize_caption);
+  settings->addWidget(prize_);
+  settings->addStretch();
+
+  message_->setWordWrap(true);
+  message_->setAccessibleName(QStringLiteral("历史验证提示"));
+
+  // The figures' names do not depend on the draws: laid out once, two pairs a line.
+  auto* figures = new QGridLayout();
+  figures->setHorizontalSpacing(em / 2);
+  figures->setColumnStretch(1, 1);
+  figures->setColumnStretch(3, 1);
+  const std::vector<shrink::BacktestFigure> named = shrink::BacktestFigures({});
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    QLabel* name = MakeLabel(FromView(named[i].name) + QStringLiteral("："), this);
+    QLabel* value = MakeLabel(QString(), this);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    name->setBuddy(value);
+    const int line = static_cast<int>(i / 2);
+    const int column = static_cast<int>(i % 2) * 2;
+    figures->addWidget(name, line, column, Qt::AlignRight | Qt::AlignTop);
+    figures->addWidget(value, line, column + 1, Qt::AlignLeft | Qt::AlignTop);
+    figure_names_.push_back(name);
+    figure_values_.push_back(value);
+  }
+
+  chart_->setObjectName(QStringLiteral("历史验证图"));
+
+  table_->setModel(model_);
+  table_->setAccessibleName(QStringLiteral("验证的各期"));
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setAlternatingRowColors(true);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  copy_->setAccessibleName(QStringLiteral("复制验证的各期"));
+  copy_->setToolTip(QStringLiteral("以制表符分隔复制整张表，可贴进电子表格"));
+
+  omissions_->setAccessibleName(QStringLiteral("当前遗漏"));
+  omissions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  omissions_->setColumnCount(10);
+  QStringList digits;
+  for (int digit = 0; digit < 10; ++digit) digits << QString::number(digit);
+  omissions_->setHorizontalHeaderLabels(digits);
+  omissions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  omissions_->horizontalHeader()->setMinimumSectionSize(2 * em);
+  omissions_->setTabKeyNavigation(false);
+  // Every place at once, without a scroll bar.
+  omissions_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  omissions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  omissions_->setFixedHeight(omissions_->horizontalHeader()->sizeHint().height() +
+                             panel.width * omissions_->verticalHeader()->defaultSectionSize() +
+                             2 * omissions_->frameWidth());
+
+  auto* rows = new QVBoxLayout();
+  rows->addWidget(table_, 1);
+  auto* copy_row = new QHBoxLayout();
+  copy_row->addStretch();
+  copy_row->addWidget(copy_);
+  rows->addLayout(copy_row);
+  auto* below = new QHBoxLayout();
+  below->addLayout(rows, 2);
+  auto* omissions = new QVBoxLayout();
+  omissions->addWidget(MakeLabel(QStringLiteral("当前遗漏（每个数字在各位已几期没出）"), this));
+  omissions->addWidget(omissions_);
+  omissions->addStretch();
+  below->addLayout(omissions, 3);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(draws_row);
+  layout->addWidget(draws_note_);
+  layout->addWidget(pasted_);
+  layout->addWidget(pasted_answer_);
+  layout->addLayout(settings);
+  layout->addWidget(message_);
+  layout->addLayout(figures);
+  layout->addWidget(chart_, 3);
+  layout->addLayout(below, 2);
+  // Room for a hundred columns and the table where the screen has it.
+  resize((QSize(56, 46) * em).boundedTo(screen()->availableGeometry().size() - QSize(em, 3 * em)));
+
+  const auto dropped = [this](const QString& file) { emit fileDropped(file); };
+  FileDropFilter::Install(this, QString(), dropped);
+  FileDropFilter::Install(pasted_, QString(), dropped);
+
+  connect(follower_, &PanelFollower::followed, this, &HistoryWindow::Update);
+  connect(draws_, &DrawStore::drawsChanged, this, [this] {
+    ShowDraws();
+    Update();
+  });
+  connect(load_draws_, &QPushButton::clicked, this, &HistoryWindow::loadDrawsAsked);
+  connect(pasted_, &QPlainTextEdit::textChanged, this, &HistoryWindow::PastedTextChanged);
+  connect(last_, &QSpinBox::valueChanged, this, [this](int last) {
+    wanted_last_ = last;
+    Update();
+  });
+  connect(tolerant_, &QCheckBox::toggled, this, &HistoryWindow::Update);
+  connect(prize_, &QSpinBox::valueChanged, this, &HistoryWindow::Update);
+  connect(chart_, &BacktestChart::columnClicked, this, [this](int column) {
+    table_->selectRow(column);
+    table_->scrollTo(model_->index(column, 0));
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { chart_->SetSelected(current.row()); });
+  connect(copy_, &QPushButton::clicked, this, [this] { CopyRows(false); });
+
+  follower_->ReadChangedBoxes();
+  ShowDraws();
+  Update();
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Nothing was read while the window was hidden.
+  if (follower_->ReadChangedBoxes()) Update();
+}
+
+void HistoryWindow::ToleranceChanged() {
+  if (tolerant_->isChecked()) Update();
+}
+
+void HistoryWindow::ShowDraws() {
+  const shrink::DrawFile* file = draws_->File();
+  draws_line_->setText(file != nullptr ? draws_->Line() : QStringLiteral("未载入开奖数据"));
+  draws_line_->setToolTip(draws_->SkippedTip());
+  draws_line_->setAccessibleDescription(draws_line_->text() + u' ' + draws_line_->toolTip());
+  draws_note_->setText(draws_->Note());
+  draws_note_->setVisible(!draws_->Note().isEmpty());
+  if (file != nullptr && !draws_->Source().isEmpty()) {
+    // Draws from a file replace those pasted: the box no longer tells what is tested.
+    const QSignalBlocker quiet(pasted_);
+    pasted_->clear();
+    pasted_answer_->clear();
+  }
+  {
+    // At most the draws less one: the first is only history. The wanted
+    // number stays when a shorter file lowers the bound for a while.
+    const QSignalBlocker quiet(last_);
+    const int draws = file != nullptr ? static_cast<int>(file->draws.size()) : 0;
+    last_->setMaximum(std::max(1, draws - 1));
+    last_->setValue(wanted_last_);
+  }
+  ShowOmissions();
+}
+
+void HistoryWindow::PastedTextChanged() {
+  const QString text = pasted_->toPlainText();
+  if (text.trimmed().isEmpty()) {
+    pasted_answer_->clear();
+    return;
+  }
+  const QString refusal = draws_->LoadText(text);
+  pasted_answer_->setText(refusal);
+  pasted_answer_->setVisible(!refusal.isEmpty());
+}
+
+void HistoryWindow::Update() {
+  const shrink::DrawFile* file = draws_->File();
+  shrink::BacktestSettings settings{static_cast<std::size_t>(last_->value()), std::nullopt,
+                                    static_cast<double>(prize_->value())};
+  if (tolerant_->isChecked()) settings.tolerance = tolerance_();
+  shrink::ConditionTexts texts;
+  for (const shrink::FilledCondition& filled : follower_->Verdicts().Filled()) {
+    texts.emplace(filled.key, filled.text);
+  }
+  try {
+    ShowReport(shrink::Backtest(panel_, texts,
+                                file != nullptr ? std::span<const shrink::Draw>(file->draws)
+                                                : std::span<const shrink::Draw>(),
+                                settings),
+               QString());
+  } catch (const std::invalid_argument& refusal) {
+    ShowReport(std::nullopt, QString::fromUtf8(refusal.what()));
+  } catch (const shrink::HistoryNeeded& refusal) {
+    ShowReport(std::nullopt, QString::fromUtf8(refusal.what()));
+  }
+}
+
+void HistoryWindow::ShowReport(std::optional<shrink::BacktestReport> report,
+                               const QString& message) {
+  report_ = std::move(report);
+  message_->setText(message);
+  message_->setVisible(!message.isEmpty());
+  if (!report_) {
+    for (QLabel* value : figure_values_) {
+      value->setText(QStringLiteral("—"));
+      value->setToolTip(QString());
+      value->setAccessibleName(QString());
+    }
+    chart_->Clear();
+    model_->Show({});
+    return;
+  }
+  const std::vector<shrink::BacktestFigure> figures = shrink::BacktestFigures(*report_);
+  for (std::size_t i = 0; i < figures.size() && i < figure_values_.size(); ++i) {
+    QLabel* value = figure_values_[i];
+    const QString meaning = FromView(figures[i].meaning);
+    value->setText(QString::fromStdString(figures[i].value));
+    value->setToolTip(meaning);
+    // A screen reader says the figure with its name, then what it means.
+    value->setAccessibleName(FromView(figures[i].name) + QStringLiteral("：") + value->text());
+    value->setAccessibleDescription(meaning);
+    figure_names_[i]->setToolTip(meaning);
+  }
+  chart_->Show(*report_);
+  model_->Show(report_->draws);
+}
+
+void HistoryWindow::ShowOmissions() {
+  const shrink::DrawFile* file = draws_->File();
+  if (file == nullptr) {
+    omissions_->setRowCount(0);
+    return;
+  }
+  const std::vector<shrink::PlaceOmissions> places = shrink::Omissions(file->draws);
+  // The panel's places: the last three or two of the draw.
+  const int first = file->width - panel_.width;
+  omissions_->setRowCount(panel_.width);
+  QStringList names;
+  for (int row = 0; row < panel_.width; ++row) {
+    const int place = first + row;
+    names << FromView(shrink::PlaceName(file->width, place));
+    for (int digit = 0; digit < 10; ++digit) {
+      auto* cell = new QTableWidgetItem(QString::number(
+          places[static_cast<std::size_t>(place)][static_cast<std::size_t>(digit)]));
+      cell->setTextAlignment(Qt::AlignCenter);
+      omissions_->setItem(row, digit, cell);
+    }
+  }
+  omissions_->setVerticalHeaderLabels(names);
+}
+
+void HistoryWindow::CopyRows(bool selected_only) {
+  std::vector<int> rows;
+  if (selected_only) {
+    for (const QModelIndex& row : table_->selectionModel()->selectedRows())
+      rows.push_back(row.row());
+    std::sort(rows.begin(), rows.end());
+  }
+  PutOnClipboard(model_->TabSeparated(rows));
+}
+
+}  // namespace shrink::gui

@@ -1,0 +1,30 @@
+// The draw files (开奖数据) the user loaded last (最近开奖文件), newest first,
+// and the one loaded now, with what it held, so that the next start reads it
+// again and can tell the user when it has gone or changed. Kept in the
+// user's settings beside the recent schemes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shrink::gui {
+
+// How many files the list keeps.
+inline constexpr qsizetype kRecentDrawsLimit = 8;
+
+// The files, newest first, as absolute paths.
+[[nodiscard]] QStringList RecentDraws();
+// Puts `file` at the front of the list and drops the oldest beyond the limit.
+void RememberDraws(const QString& file);
+// Takes `file` out of the list.
+void ForgetDraws(const QString& file);
+
+// The file loaded when the program last ran, and the summary line of what it held.
+struct LoadedDraws {
+  QString file;  // empty when none was loaded
+  QString line;
+};
+[[nodiscard]] LoadedDraws LastLoadedDraws();
+void SetLastLoadedDraws(const LoadedDraws& loaded);
+
+}  // namespace shrink::gui
