@@ -1,5 +1,6 @@
 #include "analysis/backtest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
