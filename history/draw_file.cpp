@@ -4,13 +4,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "filters/box_limits.h"
 #include "history/gbk_text.h"
 #include "numbers/read_at_most.h"
+#include "numbers/system_reason.h"
 #include "numbers/utf8.h"
 
 namespace shrink {
@@ -248,7 +248,7 @@ std::size_t DrawFileByteLimit() { return BoxByteLimit(BoxKind::kList); }
 DrawFile LoadDrawFile(const std::filesystem::path& file, int width) {
   const std::string name = TextAsUtf8(file.string());
   const auto cannot_read = [&name](int error) {
-    return DrawFileError("无法读取开奖数据文件 " + name + "：" + std::strerror(error));
+    return DrawFileError("无法读取开奖数据文件 " + name + "：" + SystemReason(error));
   };
   const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
   if (!stream) throw cannot_read(errno);

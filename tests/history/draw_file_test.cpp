@@ -266,11 +266,13 @@ TEST(DrawFileTest, LoadRefusesWhatCannotBeADrawFile) {
   struct Refusal {
     const char* name;
     std::filesystem::path file;
-    std::string_view message_has;
+    std::string message_has;
   };
   const Refusal kRefusals[] = {
-      {"missing", folder / "missing.txt", "无法读取开奖数据文件"},
-      {"a folder", folder.path(), "无法读取开奖数据文件"},
+      // The system's reason in Chinese, as the other messages are.
+      {"missing", folder / "missing.txt",
+       "无法读取开奖数据文件 " + (folder / "missing.txt").string() + "：文件或文件夹不存在"},
+      {"a folder", folder.path(), "：这是文件夹，不是文件"},
       {"past the limit", large, "超过 24000000 字节，不像开奖数据文件"},
   };
   for (const Refusal& r : kRefusals) {
