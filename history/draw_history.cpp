@@ -28,20 +28,13 @@ const DrawHistory& HistoryWalk::Before(std::size_t index) {
 }
 
 void HistoryWalk::Take(const Draw& draw) {
-  const int width = history_.member_width;
+  const auto width = static_cast<std::size_t>(history_.member_width);
+  // The member's places are the draw's last ones.
   const std::string_view places = std::string_view(draw.digits).substr(draw.digits.size() - width);
-  int member = 0;
-  for (int place = 0; place < width; ++place) {
-    const int digit = places[static_cast<std::size_t>(place)] - '0';
-    member = member * 10 + digit;
-    // A digit not drawn here has waited one draw more; one never drawn has
-    // waited as many draws as there are, as it should.
-    for (int& omission : history_.omissions[static_cast<std::size_t>(place)]) ++omission;
-    history_.omissions[static_cast<std::size_t>(place)][static_cast<std::size_t>(digit)] = 0;
-  }
+  AddDraw(std::span(history_.omissions).first(width), places);
   ++history_.draws;
   history_.last_issue = draw.issue;
-  history_.last_member = member;
+  history_.last_member = DrawMember(draw, history_.member_width);
 }
 
 }  // namespace shrink
