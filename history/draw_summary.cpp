@@ -14,6 +14,15 @@ std::string_view PlaceName(int width, int place) {
   return kPlaces[static_cast<std::size_t>(5 - width + place)];
 }
 
+std::string SkippedLine(const DrawFile& file) {
+  std::string line = "跳过：" + std::to_string(file.skipped) + " 行";
+  if (file.skipped > 0) {
+    line += "，第一个是第 " + std::to_string(file.first_skipped_line) + " 行：" +
+            file.first_skipped_text;
+  }
+  return line;
+}
+
 std::string DrawFileSummary(const DrawFile& file) {
   const Draw& first = file.draws.front();
   const Draw& last = file.draws.back();
@@ -21,12 +30,7 @@ std::string DrawFileSummary(const DrawFile& file) {
   summary += "位数：" + std::to_string(file.width) + "\n";
   summary += "首期：" + first.issue + "\n";
   summary += "末期：" + last.issue + "，开奖号 " + last.digits + "\n";
-  summary += "跳过：" + std::to_string(file.skipped) + " 行";
-  if (file.skipped > 0) {
-    summary += "，第一个是第 " + std::to_string(file.first_skipped_line) + " 行：" +
-               file.first_skipped_text;
-  }
-  summary += "\n当前遗漏";
+  summary += SkippedLine(file) + "\n当前遗漏";
   for (int digit = 0; digit <= 9; ++digit) summary += "\t" + std::to_string(digit);
   summary += "\n";
   const std::vector<PlaceOmissions> omissions = Omissions(file.draws);

@@ -25,6 +25,9 @@ namespace shrink {
 // The file holds at least one draw.
 [[nodiscard]] std::string DrawFileSummary(const DrawFile& file);
 
+// Its 跳过 line: "跳过：1 行，第一个是第 1 行：期号,日期,号码", or "跳过：0 行".
+[[nodiscard]] std::string SkippedLine(const DrawFile& file);
+
 // The summary on one line, where draws are used:
 // "2,000 期 · 2011078 至 2016288 · 上期 2016288 010 · 跳过 1 行" (no 跳过 when
 // nothing was skipped). The file holds at least one draw.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -102,13 +101,8 @@ QString DrawStore::Line() const {
 }
 
 QString DrawStore::SkippedTip() const {
-  if (!file_ || file_->first_skipped_line == 0) return {};
-  // The summary's own line on what was passed over, in the words the draws command prints.
-  const QStringList lines = QString::fromStdString(shrink::DrawFileSummary(*file_)).split(u'\n');
-  for (const QString& line : lines) {
-    if (line.startsWith(QStringLiteral("跳过："))) return line;
-  }
-  return {};
+  if (!file_ || file_->skipped == 0) return {};
+  return QString::fromStdString(shrink::SkippedLine(*file_));
 }
 
 void DrawStore::Hold(shrink::DrawFile file, const QString& source) {
