@@ -3,7 +3,8 @@
 //   {"format": "numshrink-scheme", "version": 1, "name": "...",
 //    "last_three": {"定胆码": "123", ...}, "last_two": {...},
 //    "tolerance": {"last_three": {"conditions": [...], "min": 0, "max": 1}}}
-// "version" is 2 when a panel holds a value set (更多条件), else 1.
+// "version" is 2 when a panel holds a value set (更多条件) or a history
+// condition (历史条件), else 1.
 // The windows and the command line share this one reader and writer.
 #pragma once
 
