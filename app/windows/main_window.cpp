@@ -143,6 +143,49 @@ bool HoldsScheme(const QString& file) {
   return LooksLikeScheme(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
 }
 
+// The folder a file dialog starts in: that of `last`, while it exists;
+// else home. A folder deleted since is no place to start: the dialog would
+// open elsewhere with the folder's name left in the file name.
+QString StartingFolder(const QString& last) {
+  if (!last.isEmpty() && QFileInfo(QFileInfo(last).absolutePath()).isDir()) {
+    return QFileInfo(last).absolutePath();
+  }
+  return QDir::homePath();
+}
+
+// Adds the submenu `title` of the files `files()` lists, newest first, each
+// opened by `open`; disabled while there is none. The menu bar's stays while
+// the list changes: it is filled again as `menu` opens.
+void AddRecentFilesMenu(QMenu* menu, const QString& title, QStringList (*files)(),
+                        std::function<void(const QString&)> open) {
+  QMenu* recent = menu->addMenu(title);
+  const auto fill = [recent, files, open = std::move(open)] {
+    recent->clear();
+    const QStringList listed = files();
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+      // "&" would mark a mnemonic; a file name shows it as it is.
+      QString shown = QDir::toNativeSeparators(listed[i]);
+      shown.replace(u'&', QStringLiteral("&&"));
+      QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+      const QString file = listed[i];
+      QObject::connect(entry, &QAction::triggered, recent, [open, file] { open(file); });
+    }
+    recent->setEnabled(!listed.isEmpty());
+  };
+  fill();
+  QObject::connect(menu, &QMenu::aboutToShow, recent, fill);
+}
+
+// Whether a file of a recent list is still there; one that has gone leaves
+// the list (`forget`), and `gone` (its %1 the file) tells the user so.
+bool RecentFileThere(QWidget* window, const QString& file, void (*forget)(const QString&),
+                     const QString& gone) {
+  if (QFileInfo::exists(file)) return true;
+  forget(file);
+  ShowMessage(window, kMessageTitle, gone.arg(QDir::toNativeSeparators(file)).toStdString());
+  return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
@@ -295,24 +338,17 @@ void MainWindow::SetDrawsPrompt(std::function<QString(QWidget*, const QString&)>
 }
 
 void MainWindow::AskAndLoadDraws() {
-  QString folder = QDir::homePath();
   const QStringList recent = RecentDraws();
-  if (!recent.isEmpty() && QFileInfo(QFileInfo(recent.front()).absolutePath()).isDir()) {
-    folder = QFileInfo(recent.front()).absolutePath();
-  }
-  const QString file = draws_prompt_(this, folder);
+  const QString file =
+      draws_prompt_(this, StartingFolder(recent.isEmpty() ? QString() : recent.front()));
   if (!file.isEmpty()) LoadDraws(file);
 }
 
 void MainWindow::LoadRecentDraws(const QString& file) {
-  if (!QFileInfo::exists(file)) {
-    ForgetDraws(file);
-    const QString text = QStringLiteral("开奖数据文件已不存在，已从最近开奖文件中移除：\n%1")
-                             .arg(QDir::toNativeSeparators(file));
-    ShowMessage(this, kMessageTitle, text.toStdString());
-    return;
+  if (RecentFileThere(this, file, ForgetDraws,
+                      QStringLiteral("开奖数据文件已不存在，已从最近开奖文件中移除：\n%1"))) {
+    LoadDraws(file);
   }
-  LoadDraws(file);
 }
 
 HistoryWindow* MainWindow::OpenHistory(std::size_t panel) {
@@ -462,14 +498,10 @@ void MainWindow::AskAndOpenScheme() {
 }
 
 void MainWindow::OpenRecentScheme(const QString& file) {
-  if (!QFileInfo::exists(file)) {
-    ForgetScheme(file);
-    const QString text = QStringLiteral("方案文件已不存在，已从最近方案中移除：\n%1")
-                             .arg(QDir::toNativeSeparators(file));
-    ShowMessage(this, kMessageTitle, text.toStdString());
-    return;
+  if (RecentFileThere(this, file, ForgetScheme,
+                      QStringLiteral("方案文件已不存在，已从最近方案中移除：\n%1"))) {
+    OpenScheme(file);
   }
-  OpenScheme(file);
 }
 
 QString MainWindow::SchemeFolder() const {
@@ -478,12 +510,7 @@ QString MainWindow::SchemeFolder() const {
     const QStringList recent = RecentSchemes();
     if (!recent.isEmpty()) last = recent.front();
   }
-  // A folder deleted since is no place to start: the dialog would open
-  // elsewhere with the folder's name left in the file name.
-  if (!last.isEmpty() && QFileInfo(QFileInfo(last).absolutePath()).isDir()) {
-    return QFileInfo(last).absolutePath();
-  }
-  return QDir::homePath();
+  return StartingFolder(last);
 }
 
 void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
@@ -508,41 +535,13 @@ void MainWindow::AddPanelActions(QMenu* menu, std::size_t panel) {
 }
 
 void MainWindow::AddRecentMenu(QMenu* menu) {
-  QMenu* recent = menu->addMenu(QStringLiteral("最近方案"));
-  const auto fill = [this, recent] {
-    recent->clear();
-    const QStringList files = RecentSchemes();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-      // "&" would mark a mnemonic; a file name shows it as it is.
-      QString shown = QDir::toNativeSeparators(files[i]);
-      shown.replace(u'&', QStringLiteral("&&"));
-      QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-      const QString file = files[i];
-      connect(entry, &QAction::triggered, this, [this, file] { OpenRecentScheme(file); });
-    }
-    recent->setEnabled(!files.isEmpty());
-  };
-  fill();
-  // The menu bar's stays while the list changes: it is filled again as it opens.
-  connect(menu, &QMenu::aboutToShow, this, fill);
+  AddRecentFilesMenu(menu, QStringLiteral("最近方案"), RecentSchemes,
+                     [this](const QString& file) { OpenRecentScheme(file); });
 }
 
 void MainWindow::AddRecentDrawsMenu(QMenu* menu) {
-  QMenu* recent = menu->addMenu(QStringLiteral("最近开奖文件"));
-  const auto fill = [this, recent] {
-    recent->clear();
-    const QStringList files = RecentDraws();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-      QString shown = QDir::toNativeSeparators(files[i]);
-      shown.replace(u'&', QStringLiteral("&&"));
-      QAction* entry = recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
-      const QString file = files[i];
-      connect(entry, &QAction::triggered, this, [this, file] { LoadRecentDraws(file); });
-    }
-    recent->setEnabled(!files.isEmpty());
-  };
-  fill();
-  connect(menu, &QMenu::aboutToShow, this, fill);
+  AddRecentFilesMenu(menu, QStringLiteral("最近开奖文件"), RecentDraws,
+                     [this](const QString& file) { LoadRecentDraws(file); });
 }
 
 void MainWindow::AddMenuBar(QMenuBar* bar) {
