@@ -40,11 +40,7 @@ std::string JsonReport(const Panel& panel, const BacktestReport& report) {
 }
 
 std::string TextReport(const BacktestReport& report) {
-  std::string out = "期号\t开奖号\t注数\t中/错\n";
-  for (const TestedDraw& draw : report.draws) {
-    out += draw.issue + "\t" + draw.number + "\t" + std::to_string(draw.count) + "\t" +
-           (draw.hit ? "中" : "错") + "\n";
-  }
+  std::string out = TestedDrawsText(report.draws);
   out += "\n验证期数：" + std::to_string(report.draws.size()) + " 期\n";
   for (const BacktestFigure& figure : BacktestFigures(report)) {
     out += std::string(figure.name) + "：" + figure.value + "\n";

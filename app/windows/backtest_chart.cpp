@@ -16,7 +16,9 @@ namespace {
 // Below the columns, a band as high as this repeats their colours.
 constexpr int kBandHeight = 6;
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -90,11 +92,7 @@ QColor BacktestChart::ColumnColour(int column) const {
 }
 
 QString BacktestChart::ColumnTip(int column) const {
-  const shrink::TestedDraw& draw = draws_[column];
-  return QStringLiteral("期号 %1\n开奖号 %2\n注数 %3\n%4")
-      .arg(FromUtf8(draw.issue), FromUtf8(draw.number))
-      .arg(draw.count)
-      .arg(draw.hit ? QStringLiteral("中") : QStringLiteral("错"));
+  return FromUtf8(shrink::TestedDrawTip(draws_[column]));
 }
 
 bool BacktestChart::event(QEvent* event) {
@@ -144,8 +142,8 @@ void BacktestChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QPointF(x, legend_y + metrics.ascent()), text);
     x += metrics.horizontalAdvance(text) + metrics.height();
   };
-  key(kHitColour, QStringLiteral("中"));
-  key(kMissColour, QStringLiteral("错"));
+  key(kHitColour, FromUtf8(shrink::HitMark(true)));
+  key(kMissColour, FromUtf8(shrink::HitMark(false)));
   if (draws_.empty()) return;
   QPen dashed(ink, 1.5, Qt::DashLine);
   painter.setPen(dashed);
@@ -154,7 +152,7 @@ void BacktestChart::paintEvent(QPaintEvent* /*event*/) {
   x += 2 * swatch + 4;
   painter.setPen(ink);
   painter.drawText(QPointF(x, legend_y + metrics.ascent()),
-                   QStringLiteral("平均 %1 注").arg(FromUtf8(shrink::Fixed(mean_count_, 1))));
+                   FromUtf8(shrink::MeanCountLabel(mean_count_)));
 
   const QRectF plot = Plot();
   // The scale: 0 and the tallest column's 注数.

@@ -159,9 +159,9 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   figures->setHorizontalSpacing(em / 2);
   figures->setColumnStretch(1, 1);
   figures->setColumnStretch(3, 1);
-  const std::vector<shrink::BacktestFigure> named = shrink::BacktestFigures({});
+  const std::vector<std::string_view> named = shrink::BacktestFigureNames();
   for (std::size_t i = 0; i < named.size(); ++i) {
-    QLabel* name = MakeLabel(FromView(named[i].name) + QStringLiteral("："), this);
+    QLabel* name = MakeLabel(FromView(named[i]) + QStringLiteral("："), this);
     QLabel* value = MakeLabel(QString(), this);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     name->setBuddy(value);

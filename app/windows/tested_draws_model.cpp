@@ -2,14 +2,9 @@
 
 #include <utility>
 
+#include "analysis/backtest_figures.h"
+
 namespace shrink::gui {
-namespace {
-
-const QString kHeaders[TestedDrawsModel::kColumns] = {
-    QStringLiteral("期号"), QStringLiteral("开奖号"), QStringLiteral("注数"),
-    QStringLiteral("中/错")};
-
-}  // namespace
 
 TestedDrawsModel::TestedDrawsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -20,18 +15,10 @@ void TestedDrawsModel::Show(std::vector<shrink::TestedDraw> draws) {
 }
 
 std::string TestedDrawsModel::TabSeparated(std::span<const int> rows) const {
-  QString text = QStringList(std::begin(kHeaders), std::end(kHeaders)).join(u'\t') + u'\n';
-  const auto line = [&](int row) {
-    for (int column = 0; column < kColumns; ++column) {
-      text += Cell(row, column) + (column + 1 < kColumns ? u'\t' : u'\n');
-    }
-  };
-  if (rows.empty()) {
-    for (int row = 0; row < rowCount(); ++row) line(row);
-  } else {
-    for (const int row : rows) line(row);
-  }
-  return text.toStdString();
+  if (rows.empty()) return shrink::TestedDrawsText(draws_);
+  std::vector<shrink::TestedDraw> chosen;
+  for (const int row : rows) chosen.push_back(draws_[static_cast<std::size_t>(row)]);
+  return shrink::TestedDrawsText(chosen);
 }
 
 int TestedDrawsModel::rowCount(const QModelIndex& parent) const {
@@ -43,17 +30,8 @@ int TestedDrawsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TestedDrawsModel::Cell(int row, int column) const {
-  const shrink::TestedDraw& draw = draws_[static_cast<std::size_t>(row)];
-  switch (column) {
-    case kIssue:
-      return QString::fromStdString(draw.issue);
-    case kNumber:
-      return QString::fromStdString(draw.number);
-    case kCount:
-      return QString::number(draw.count);
-    default:
-      return draw.hit ? QStringLiteral("中") : QStringLiteral("错");
-  }
+  return QString::fromStdString(shrink::TestedDrawCells(
+      draws_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(column)]);
 }
 
 QVariant TestedDrawsModel::data(const QModelIndex& index, int role) const {
@@ -70,7 +48,8 @@ QVariant TestedDrawsModel::data(const QModelIndex& index, int role) const {
 QVariant TestedDrawsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
       section < kColumns) {
-    return kHeaders[section];
+    const std::string_view header = shrink::kTestedDrawColumns[static_cast<std::size_t>(section)];
+    return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
   }
   return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "analysis/backtest_figures.h"
 #include "analysis/condition_analysis.h"
 #include "history/draw_history.h"
 #include "tests/support/made_draws.h"
@@ -77,6 +78,19 @@ TEST(BacktestTest, TestsAtMostAllButTheFirstDraw) {
   EXPECT_EQ(Backtest(kLastThreePanel, {}, draws, Last(1)).draws.front().issue, "1003");
   EXPECT_THROW((void)Backtest(kLastThreePanel, {}, MadeDraws({"000"}), {}), std::invalid_argument);
   EXPECT_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(0)), std::invalid_argument);
+}
+
+TEST(BacktestTest, TheTableOfTestedDrawsAsEveryFrontEndShowsIt) {
+  const std::vector<Draw> draws = MadeDraws({"100", "200", "200"});
+  const BacktestReport report = Backtest(kLastThreePanel, {{"定位重号", "3"}}, draws, Last(2));
+  EXPECT_EQ(TestedDrawsText(report.draws),
+            "期号\t开奖号\t注数\t中/错\n1002\t200\t1\t错\n1003\t200\t1\t中\n");
+  EXPECT_EQ(TestedDrawsText({}), "期号\t开奖号\t注数\t中/错\n");
+  EXPECT_EQ(TestedDrawTip(report.draws.back()), "1003 期 · 开奖号 200 · 1 注 · 中");
+  EXPECT_EQ(MeanCountLabel(report.mean_count), "平均 1.0 注");
+  std::vector<std::string_view> names;
+  for (const BacktestFigure& figure : BacktestFigures(report)) names.push_back(figure.name);
+  EXPECT_EQ(names, BacktestFigureNames());
 }
 
 TEST(BacktestTest, WilsonIntervalKnownValues) {

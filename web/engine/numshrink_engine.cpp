@@ -622,8 +622,9 @@ val DrawsView(const val& draws) {
 
 // 历史验证 of the panel's conditions over the last settings.last draws, the
 // 容错 settings {ticked, min, max} when settings.tolerance is not null:
-// {figures: [{name, value, meaning}], summary, meanCount, draws: [{issue,
-// number, count, hit}] oldest first}, or {error} as the engine words it.
+// {figures: [{name, value, meaning}], summary, meanCount, meanLabel, marks:
+// {hit, miss}, columns, text (the table to copy), draws: [{issue, number,
+// count, hit, cells, tip}] oldest first}, or {error} as the engine words it.
 val PanelBacktest(const std::string& panel_name, const val& texts, const val& draws,
                   const val& settings) {
   const Panel& panel = PanelNamed(panel_name);
@@ -649,12 +650,23 @@ val PanelBacktest(const std::string& panel_name, const val& texts, const val& dr
              }));
   answer.set("summary", BacktestSummary(report));
   answer.set("meanCount", report.mean_count);
+  answer.set("meanLabel", MeanCountLabel(report.mean_count));
+  val marks = val::object();
+  marks.set("hit", std::string(HitMark(true)));
+  marks.set("miss", std::string(HitMark(false)));
+  answer.set("marks", marks);
+  answer.set("columns", ArrayOf(kTestedDrawColumns,
+                                [](std::string_view column) { return val(std::string(column)); }));
+  answer.set("text", TestedDrawsText(report.draws));
   answer.set("draws", ArrayOf(report.draws, [](const TestedDraw& draw) {
                val row = val::object();
                row.set("issue", draw.issue);
                row.set("number", draw.number);
                row.set("count", static_cast<double>(draw.count));
                row.set("hit", draw.hit);
+               row.set("cells", ArrayOf(TestedDrawCells(draw),
+                                        [](const std::string& cell) { return val(cell); }));
+               row.set("tip", TestedDrawTip(draw));
                return row;
              }));
   return answer;

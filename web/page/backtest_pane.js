@@ -17,7 +17,6 @@ const kHeight = 150;
 const kScale = 36;
 const kTop = 8;
 const kDefaultLast = 100;
-const kHitMark = { true: '中', false: '错' };
 
 function element(tag, text, className) {
   const made = document.createElement(tag);
@@ -39,14 +38,6 @@ function labelled(caption, control) {
   return label;
 }
 
-const kTableHead = ['期号', '开奖号', '注数', '中/错'];
-const rowCells = (draw) => [draw.issue, draw.number, String(draw.count), kHitMark[draw.hit]];
-
-// The tested draws as tab-separated lines, a head line first.
-export function tabSeparated(draws) {
-  return [kTableHead, ...draws.map(rowCells)].map((cells) => cells.join('\t')).join('\n');
-}
-
 class BacktestPane {
   constructor({ engine, main, panel, draws, tolerances }) {
     this.engine = engine;
@@ -55,7 +46,7 @@ class BacktestPane {
     this.draws = draws;
     this.tolerances = tolerances;
     this.channel = `backtest.${panel.name}`;
-    this.tested = [];
+    this.answer = {};
     const pane = makePane(`${panel.caption}历史验证`, 'backtest');
     pane.append(this.buildDraws(), this.buildSettings());
     this.problem = element('p', '', 'backtest-problem');
@@ -65,7 +56,7 @@ class BacktestPane {
     this.chartBox = element('div', undefined, 'backtest-chart');
     const copy = element('button', '复制');
     copy.setAttribute('aria-label', '复制验证明细');
-    copy.addEventListener('click', () => navigator.clipboard.writeText(tabSeparated(this.tested)));
+    copy.addEventListener('click', () => navigator.clipboard.writeText(this.answer.text || ''));
     this.table = element('table', undefined, 'backtest-table');
     this.table.setAttribute('aria-label', '验证明细');
     const tableBox = element('div', undefined, 'backtest-table-box');
@@ -179,7 +170,7 @@ class BacktestPane {
 
   show(answer) {
     this.problem.textContent = answer.error || '';
-    this.tested = answer.draws || [];
+    this.answer = answer;
     this.figures.replaceChildren(...(answer.figures || []).flatMap(({ name, value, meaning }) => {
       const term = element('dt', name);
       const detail = element('dd', value);
@@ -193,7 +184,7 @@ class BacktestPane {
 
   // One column per tested draw, oldest at the left, as tall as its 注数:
   // 中 dark, 错 light, so they part in grey too; a dashed line at the mean.
-  chart({ draws, summary, meanCount }) {
+  chart({ draws, summary, meanCount, meanLabel, marks }) {
     const most = Math.max(1, ...draws.map((draw) => draw.count));
     const width = kScale + draws.length * (kColumn + kGap) + 4;
     const height = kTop + kHeight + 4;
@@ -212,13 +203,13 @@ class BacktestPane {
         class: draw.hit ? 'chart-hit' : 'chart-miss', 'data-index': index,
       });
       const tip = svg('title', {});
-      tip.textContent = `${draw.issue} 期 · 开奖号 ${draw.number} · ${draw.count} 注 · ${kHitMark[draw.hit]}`;
+      tip.textContent = draw.tip;
       column.append(tip);
       chart.append(column);
     });
     const mean = svg('line', { x1: kScale - 2, x2: width, y1: y(meanCount), y2: y(meanCount), class: 'chart-mean' });
     const meanTip = svg('title', {});
-    meanTip.textContent = `平均 ${meanCount.toFixed(1)} 注`;
+    meanTip.textContent = meanLabel;
     mean.append(meanTip);
     chart.append(mean);
     chart.addEventListener('click', (event) => {
@@ -227,8 +218,8 @@ class BacktestPane {
     });
     const legend = element('p', undefined, 'chart-legend');
     legend.setAttribute('aria-hidden', 'true');
-    legend.append(element('span', '中', 'legend-hit'), element('span', '错', 'legend-miss'),
-      element('span', `平均 ${meanCount.toFixed(1)} 注`, 'legend-mean'));
+    legend.append(element('span', marks.hit, 'legend-hit'), element('span', marks.miss, 'legend-miss'),
+      element('span', meanLabel, 'legend-mean'));
     const figure = element('div', undefined, 'chart-frame');
     figure.append(chart);
     const whole = element('div');
@@ -237,13 +228,14 @@ class BacktestPane {
   }
 
   showTable() {
+    const { columns = [], draws = [] } = this.answer;
     const head = element('tr');
-    head.append(...kTableHead.map((title) => element('th', title)));
-    this.rows = this.tested.map((draw) => {
+    head.append(...columns.map((title) => element('th', title)));
+    this.rows = draws.map((draw) => {
       const row = element('tr');
       row.tabIndex = -1;
       row.className = draw.hit ? 'tested-hit' : 'tested-miss';
-      row.append(...rowCells(draw).map((text) => element('td', text)));
+      row.append(...draw.cells.map((text) => element('td', text)));
       return row;
     });
     this.table.replaceChildren(head, ...this.rows);

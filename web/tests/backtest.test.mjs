@@ -121,7 +121,7 @@ test('the pane shows numshrink-cli backtest\'s figures and draws for random sche
         // The table copies as numshrink-cli prints it.
         await pane.getByRole('button', { name: '复制验证明细' }).click();
         await page.waitForFunction(() => window.copied !== undefined);
-        assert.equal(await page.evaluate(() => window.copied), text.slice(0, text.indexOf('\n\n')), said);
+        assert.equal(await page.evaluate(() => window.copied), text.slice(0, text.indexOf('\n\n') + 1), said);
         await page.evaluate(() => { window.copied = undefined; });
         // A click on a column selects its draw's row.
         const index = next(json.draws.length);

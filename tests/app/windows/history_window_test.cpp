@@ -118,7 +118,7 @@ class HistoryWindowTest : public QObject {
                draw.hit ? BacktestChart::kHitColour : BacktestChart::kMissColour);
       QVERIFY(std::abs(chart->ColumnRect(column).height() - full * draw.count / highest) < 0.01);
       QCOMPARE(chart->ColumnTip(column),
-               QStringLiteral("期号 %1\n开奖号 %2\n注数 %3\n%4")
+               QStringLiteral("%1 期 · 开奖号 %2 · %3 注 · %4")
                    .arg(QString::fromStdString(draw.issue), QString::fromStdString(draw.number))
                    .arg(draw.count)
                    .arg(draw.hit ? QStringLiteral("中") : QStringLiteral("错")));
