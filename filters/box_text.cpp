@@ -48,14 +48,18 @@ ShownSize SizeAsShown(std::string_view text) {
 std::string AsMultiLineBoxReads(std::string_view text) {
   std::string read;
   read.reserve(text.size());
-  // The text between breaks is copied whole: a base of a million lines is
-  // read in one pass.
+  // Text up to a break that must change is copied whole, "\r\n" breaks
+  // included: a base of a million lines already read is one copy.
   std::size_t start = 0;
   for (std::size_t at = text.find_first_of(kBreakStarts); at != std::string_view::npos;
        at = text.find_first_of(kBreakStarts, at)) {
     const std::size_t length = LineBreakLength(text, at);
-    if (length == 0) {
+    if (length == 0) {  // a character that starts as a break does
       ++at;
+      continue;
+    }
+    if (text.substr(at, length) == "\r\n") {  // already as the box reads it
+      at += length;
       continue;
     }
     read.append(text.substr(start, at - start));

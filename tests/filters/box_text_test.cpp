@@ -31,6 +31,7 @@ TEST(AsMultiLineBoxReadsTest, EveryLineBreakReadsAsOne) {
        "001\r\n002"},
       {"\\r\\r\\n is two breaks", "1\r\r\n2", "1\r\n\r\n2"},
       {"\\n\\r is two breaks", "1\n\r2", "1\r\n\r\n2"},
+      {"\\r\\n kept around a break rewritten", "1\r\n2\n3\r\n4", "1\r\n2\r\n3\r\n4"},
       {"breaks at both ends", "\n1\r", "\r\n1\r\n"},
       {"other U+20xx characters stay",
        "1\xe2\x80\xa7\xe2\x80\xaa"

@@ -42,6 +42,7 @@
 #include "schemes/scheme.h"
 #include "tools/extract_last_two.h"
 #include "tools/intersections.h"
+#include "web/engine/page_text.h"
 
 namespace shrink::web {
 namespace {
@@ -94,7 +95,7 @@ std::vector<std::string> StringsOf(const val& array) {
 ConditionTexts TextsOf(const val& object) {
   ConditionTexts texts;
   const std::vector<std::string> keys = StringsOf(val::global("Object").call<val>("keys", object));
-  for (const std::string& key : keys) texts[key] = object[key].as<std::string>();
+  for (const std::string& key : keys) texts[key] = Utf8Of(object[key]);
   return texts;
 }
 
@@ -112,7 +113,7 @@ ConditionTexts PanelTextsOf(const Panel& panel, const val& object) {
 
 val ObjectOf(const ConditionTexts& texts) {
   val object = val::object();
-  for (const auto& [key, text] : texts) object.set(key, text);
+  for (const auto& [key, text] : texts) object.set(key, JsTextOf(text));
   return object;
 }
 
@@ -140,7 +141,7 @@ class PageBoxes : public Boxes {
 // or null while none are.
 std::optional<DrawFile> DrawsOf(const val& draws) {
   if (draws.isNull() || draws.isUndefined()) return std::nullopt;
-  return ParseDraws(draws["text"].as<std::string>(), draws["name"].as<std::string>());
+  return ParseDraws(Utf8Of(draws["text"]), draws["name"].as<std::string>());
 }
 
 // What the panel's history conditions read: the history of every draw
@@ -164,9 +165,9 @@ val ErrorAnswer(const std::exception& error) {
   return answer;
 }
 
-val ResultAndCount(std::string result, std::string count) {
+val ResultAndCount(std::string_view result, std::string count) {
   val answer = val::object();
-  answer.set("result", std::move(result));
+  answer.set("result", JsTextOf(result));
   answer.set("count", std::move(count));
   return answer;
 }
@@ -293,24 +294,24 @@ val BoxLimits() {
   return limits;
 }
 
-std::string Refusal(const std::string& kind, const std::string& text) {
-  return BoxRefusal(BoxKindNamed(kind), text);
+std::string Refusal(const std::string& kind, const val& text) {
+  return BoxRefusal(BoxKindNamed(kind), Utf8Of(text));
 }
 
 // Why the panel's condition `key` cannot take `text`, a text the page did not
 // type itself (one it kept in the browser's storage); the empty text when it can.
 std::string ConditionRefusal(const std::string& panel_name, const std::string& key,
-                             const std::string& text) {
+                             const val& text) {
   const Panel& panel = PanelNamed(panel_name);
   for (const PipelineStep& step : panel.steps) {
-    if (step.key == key) return StepRefusal(step, AsBoxReads(step.kind, text));
+    if (step.key == key) return StepRefusal(step, AsBoxReads(step.kind, Utf8Of(text)));
   }
   throw std::invalid_argument("no condition " + key);
 }
 
 // How many lines a multi-line box shows for `text`: one more than its line breaks.
-double ShownLines(const std::string& text) {
-  return static_cast<double>(SizeAsShown(text).line_breaks + 1);
+double ShownLines(const val& text) {
+  return static_cast<double>(SizeAsShown(Utf8Of(text)).line_breaks + 1);
 }
 
 // The canonical text of a value set whose chips `listed` (a boolean per value) are on.
@@ -479,40 +480,39 @@ val TolerantPanelRun(const std::string& panel_name, const val& texts, const val&
   } catch (const HistoryNeeded& error) {
     return ErrorAnswer(error);
   }
-  std::string count = CountLabel(result);
-  return ResultAndCount(std::move(result), std::move(count));
+  return ResultAndCount(result, CountLabel(result));
 }
 
 // "交集" of the bases of width 3 or 2.
 val Intersect(const val& bases, int width) {
-  std::vector<std::string> texts = StringsOf(bases);
-  for (std::string& text : texts) text = AsMultiLineBoxReads(text);
+  std::vector<std::string> texts;
+  for (int i = 0; i < bases["length"].as<int>(); ++i) {
+    texts.push_back(AsMultiLineBoxReads(Utf8Of(bases[i])));
+  }
   const std::vector<std::string_view> views(texts.begin(), texts.end());
-  std::string result = IntersectBases(views, width);
-  std::string count = CountLabel(result);
-  return ResultAndCount(std::move(result), std::move(count));
+  const std::string result = IntersectBases(views, width);
+  return ResultAndCount(result, CountLabel(result));
 }
 
 // "后三后二交集".
-val ThreeWithTwo(const std::string& three_base, const std::string& two_base) {
-  std::string result =
-      IntersectThreeWithTwo(AsMultiLineBoxReads(three_base), AsMultiLineBoxReads(two_base));
-  std::string count = CountLabelWithColon(result);
-  return ResultAndCount(std::move(result), std::move(count));
+val ThreeWithTwo(const val& three_base, const val& two_base) {
+  const std::string result = IntersectThreeWithTwo(AsMultiLineBoxReads(Utf8Of(three_base)),
+                                                   AsMultiLineBoxReads(Utf8Of(two_base)));
+  return ResultAndCount(result, CountLabelWithColon(result));
 }
 
 // "提取后三后两位号码".
-val Extract(const std::string& input) {
-  Extraction extraction = ExtractLastTwo(AsMultiLineBoxReads(input));
+val Extract(const val& input) {
+  const Extraction extraction = ExtractLastTwo(AsMultiLineBoxReads(Utf8Of(input)));
   val answer = ResultAndCount(extraction.result, CountLabelWithColon(extraction.result));
-  answer.set("rewrittenInput", std::move(extraction.rewritten_input));
+  answer.set("rewrittenInput", JsTextOf(extraction.rewritten_input));
   answer.set("inputMissing", extraction.input_missing);
   return answer;
 }
 
 // The count label of a tool input: "计：N注".
-std::string InputCount(const std::string& text) {
-  return CountLabelWithColon(AsMultiLineBoxReads(text));
+std::string InputCount(const val& text) {
+  return CountLabelWithColon(AsMultiLineBoxReads(Utf8Of(text)));
 }
 
 // What a scheme saves of the 容错 settings {ticked, min, max} kept for the
@@ -556,10 +556,10 @@ Scheme SchemeOf(const val& object) {
 }
 
 // A scheme file's bytes read: {scheme} or {error}, the error naming the file.
-val ReadScheme(const std::string& bytes, const std::string& file_name) {
+val ReadScheme(const val& bytes, const std::string& file_name) {
   val answer = val::object();
   try {
-    answer.set("scheme", SchemeObject(ParseScheme(bytes, file_name)));
+    answer.set("scheme", SchemeObject(ParseScheme(Utf8Of(bytes), file_name)));
   } catch (const SchemeError& error) {
     answer.set("error", std::string(error.what()));
   }
@@ -570,7 +570,7 @@ val ReadScheme(const std::string& bytes, const std::string& file_name) {
 val WriteScheme(const val& scheme) {
   val answer = val::object();
   try {
-    answer.set("text", FormatScheme(SchemeOf(scheme)));
+    answer.set("text", JsTextOf(FormatScheme(SchemeOf(scheme))));
   } catch (const SchemeError& error) {
     answer.set("error", std::string(error.what()));
   }
@@ -578,12 +578,12 @@ val WriteScheme(const val& scheme) {
 }
 
 // Whether a file dropped on the page holds a scheme rather than draws.
-bool LooksLikeSchemeFile(const std::string& bytes) { return LooksLikeScheme(bytes); }
+bool LooksLikeSchemeFile(const val& bytes) { return LooksLikeScheme(Utf8Of(bytes)); }
 
 // A draw file's bytes read: {draws: {text (as UTF-8, what the page keeps and
 // hands back), name}, count}, or {error} naming the file.
-val ReadDraws(const std::string& bytes, const std::string& file_name) {
-  std::string text = TextAsUtf8(bytes);
+val ReadDraws(const val& bytes, const std::string& file_name) {
+  const std::string text = TextAsUtf8(Utf8Of(bytes));
   val answer = val::object();
   try {
     answer.set("count", static_cast<double>(ParseDraws(text, file_name).draws.size()));
@@ -591,7 +591,7 @@ val ReadDraws(const std::string& bytes, const std::string& file_name) {
     return ErrorAnswer(error);
   }
   val draws = val::object();
-  draws.set("text", std::move(text));
+  draws.set("text", JsTextOf(text));
   draws.set("name", file_name);
   answer.set("draws", draws);
   return answer;
@@ -657,7 +657,7 @@ val PanelBacktest(const std::string& panel_name, const val& texts, const val& dr
   answer.set("marks", marks);
   answer.set("columns", ArrayOf(kTestedDrawColumns,
                                 [](std::string_view column) { return val(std::string(column)); }));
-  answer.set("text", TestedDrawsText(report.draws));
+  answer.set("text", JsTextOf(TestedDrawsText(report.draws)));
   answer.set("draws", ArrayOf(report.draws, [](const TestedDraw& draw) {
                val row = val::object();
                row.set("issue", draw.issue);
