@@ -1,5 +1,8 @@
 #include "history/gbk_text.h"
 
+#include <array>
+#include <iterator>
+
 #include "history/gbk_table.h"
 #include "numbers/utf8.h"
 
@@ -18,18 +21,34 @@ void AppendUtf8(std::string& text, char16_t character) {
   text += static_cast<char>(0x80 | (character & 0x3F));
 }
 
+using GbkCharacters = std::array<char16_t, std::size(kGbkCharacterSteps)>;
+
+// The character of every code, from the table's steps; a few microseconds,
+// once per text read.
+GbkCharacters CharactersOfCodes() {
+  GbkCharacters characters;
+  char16_t character = 0;
+  for (std::size_t code = 0; code < characters.size(); ++code) {
+    character = static_cast<char16_t>(character + kGbkCharacterSteps[code]);  // modulo 0x10000
+    characters[code] = character;
+  }
+  return characters;
+}
+
 // The character of the code that `lead` starts and the first byte of `rest`
 // ends, or U+FFFD.
-char16_t TwoByteCharacter(unsigned char lead, std::string_view rest) {
+char16_t TwoByteCharacter(const GbkCharacters& characters, unsigned char lead,
+                          std::string_view rest) {
   if (lead < 0x81 || lead > 0xFE || rest.empty()) return kReplacement;
   const auto trail = static_cast<unsigned char>(rest.front());
   if (trail < 0x40 || trail > 0xFE) return kReplacement;
-  return kGbkCharacters[(lead - 0x81) * kGbkTrailBytes + (trail - 0x40)];
+  return characters[(lead - 0x81) * kGbkTrailBytes + (trail - 0x40)];
 }
 
 }  // namespace
 
 std::string GbkToUtf8(std::string_view bytes) {
+  const GbkCharacters characters = CharactersOfCodes();
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 2);
   for (std::size_t i = 0; i < bytes.size();) {
@@ -42,7 +61,7 @@ std::string GbkToUtf8(std::string_view bytes) {
       i = end;
       continue;
     }
-    const char16_t character = TwoByteCharacter(byte, bytes.substr(i + 1));
+    const char16_t character = TwoByteCharacter(characters, byte, bytes.substr(i + 1));
     AppendUtf8(text, character);
     i += character == kReplacement ? 1 : 2;
   }
