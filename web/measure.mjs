@@ -14,7 +14,7 @@ import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
-import { cli, openBrowser, site } from './tests/browser.mjs';
+import { cli, nodeEngine, openBrowser, site } from './tests/browser.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -64,8 +64,7 @@ function bigScheme(panel) {
 }
 
 async function statisticsTimes() {
-  const { default: loadEngine } = await import(join(site, 'numshrink_engine.mjs'));
-  const engine = await loadEngine({ wasmBinary: readFileSync(join(site, 'numshrink_engine.wasm')) });
+  const engine = await nodeEngine();
   const panel = engine.panels()[0];
   const text = JSON.stringify(bigScheme(panel));
   const file = join(mkdtempSync(join(tmpdir(), 'numshrink-measure-')), 'big.json');
@@ -99,8 +98,7 @@ function twentyBoxes(panel) {
 }
 
 async function backtestTimes() {
-  const { default: loadEngine } = await import(join(site, 'numshrink_engine.mjs'));
-  const engine = await loadEngine({ wasmBinary: readFileSync(join(site, 'numshrink_engine.wasm')) });
+  const engine = await nodeEngine();
   const panel = engine.panels()[0];
   const texts = twentyBoxes(panel);
   const drawFile = new URL('../examples/fc3d_2011078-2016288.txt', import.meta.url).pathname;

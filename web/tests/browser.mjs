@@ -1,7 +1,7 @@
 // What the browser tests share: the built site served on a free loopback
 // port, Debian's Chromium driven headless, and the page opened and ready.
 import { execFileSync, execSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before } from 'node:test';
@@ -13,6 +13,12 @@ const root = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
 export const site = process.env.NUMSHRINK_SITE || join(root, 'build-web/site');
 export const cli = process.env.NUMSHRINK_CLI || join(root, 'build/cli/numshrink-cli');
 export const kTimeout = { timeout: 60_000 };
+
+// The engine module of the built site, loaded in Node as the worker loads it.
+export async function nodeEngine() {
+  const { default: loadEngine } = await import(join(site, 'numshrink_engine.mjs'));
+  return loadEngine({ wasmBinary: readFileSync(join(site, 'numshrink_engine.wasm')) });
+}
 
 // Starts the server and the browser; `done` stops both. `requests` lists
 // every request the server answered, with its headers.

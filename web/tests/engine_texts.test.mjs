@@ -1,0 +1,51 @@
+// Texts crossing between JavaScript and the engine's memory, with the engine
+// module loaded in Node: strings as UTF-8, bytes as they are, from any view.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { kTimeout, nodeEngine } from './browser.mjs';
+
+const engine = await nodeEngine();
+
+// `bytes` inside a larger buffer, at an odd offset, as Node's small file
+// reads and a slice of a pasted buffer come.
+function offsetView(bytes) {
+  const buffer = new Uint8Array(bytes.length + 10).fill(0x7b);
+  buffer.set(bytes, 3);
+  return buffer.subarray(3, 3 + bytes.length);
+}
+
+test('a scheme reads the same from a string, bytes at an offset, or an ArrayBuffer', kTimeout, () => {
+  const scheme = {
+    name: '方案😀一',
+    panels: { last_three: { texts: { 保留直选大底: '001，002\r\n😀 003\r\n\u3000004', 和值: '1 2' } } },
+  };
+  const { text } = engine.writeScheme(scheme);
+  const bytes = new TextEncoder().encode(text);
+  for (const [form, input] of [['string', text], ['Uint8Array', bytes], ['offset view', offsetView(bytes)],
+    ['ArrayBuffer', bytes.slice().buffer], ['Node Buffer', Buffer.from(text)]]) {
+    assert.deepEqual(engine.readScheme(input, 'a.json'), { scheme }, form);
+  }
+});
+
+test('bytes that are not UTF-8 reach the engine as they are', kTimeout, () => {
+  // "期号 号码" in GBK, as a draw file saved on Chinese Windows begins.
+  const gbk = Uint8Array.from([0xc6, 0xda, 0xba, 0xc5, 0x20, 0xba, 0xc5, 0xc2, 0xeb, 0x0d, 0x0a,
+    ...new TextEncoder().encode('2024001 1 2 3\r\n2024002 4 5 6\r\n')]);
+  for (const input of [gbk, offsetView(gbk)]) {
+    const { draws, count } = engine.readDraws(input, 'gbk.txt');
+    assert.equal(count, 2);
+    assert.ok(draws.text.startsWith('期号 号码\r\n2024001'), draws.text);
+  }
+});
+
+test('a million-line base crosses whole both ways', kTimeout, () => {
+  const lines = Array.from({ length: 1_000_000 }, (_, i) => String(i % 1000).padStart(3, '0'));
+  assert.equal(engine.shownLines(lines.join('\n')), 1_000_000);
+  const { result, count } = engine.intersect([lines.join('\r\n'), lines.slice(0, 500).join(' ')], 3);
+  assert.equal(result, lines.slice(0, 500).join(' '));
+  assert.equal(count, '计500注');
+});
+
+test('a value that is neither a string nor bytes is refused', kTimeout, () => {
+  for (const value of [42, null, {}, [1, 2]]) assert.throws(() => engine.readScheme(value, 'x.json'));
+});
