@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +22,7 @@
 
 #include "analysis/backtest_figures.h"
 #include "app/toolkit/clipboard.h"
+#include "app/toolkit/copy_key_filter.h"
 #include "app/toolkit/file_drop_filter.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
@@ -61,25 +60,6 @@ QPushButton* MakeButton(const QString& text, QWidget* parent) {
   return button;
 }
 
-// A table whose Ctrl+C copies what `copy` says rather than the current cell.
-class CopyingTable : public QTableView {
- public:
-  CopyingTable(std::function<void()> copy, QWidget* parent)
-      : QTableView(parent), copy_(std::move(copy)) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Copy)) {
-      copy_();
-      return;
-    }
-    QTableView::keyPressEvent(event);
-  }
-
- private:
-  std::function<void()> copy_;
-};
-
 }  // namespace
 
 HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
@@ -100,7 +80,7 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
       message_(MakeLabel(QString(), this)),
       chart_(new BacktestChart(this)),
       model_(new TestedDrawsModel(this)),
-      table_(new CopyingTable([this] { CopyRows(true); }, this)),
+      table_(new QTableView(this)),
       copy_(MakeButton(QStringLiteral("复制"), this)),
       omissions_(new QTableWidget(this)),
       wanted_last_(kDefaultLast) {
@@ -176,6 +156,7 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   chart_->setObjectName(QStringLiteral("历史验证图"));
 
   table_->setModel(model_);
+  CopyKeyFilter::Install(table_, [this] { CopyRows(true); });
   table_->setAccessibleName(QStringLiteral("验证的各期"));
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
