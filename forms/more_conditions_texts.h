@@ -3,6 +3,8 @@
 // names, in that order.
 #pragma once
 
+#include "forms/history_window_texts.h"
+
 namespace shrink::forms {
 
 struct MoreConditionsTexts {
@@ -32,7 +34,7 @@ inline constexpr MoreConditionsTexts kMoreConditionsTexts{
     .chip_name = "%1 %2：%3注",
     .history_title = "历史条件",
     .history_no_draws = "没有载入开奖数据：历史条件读上期的号码和遗漏，载入开奖数据后才能选。",
-    .load_draws = "载入开奖数据…",
+    .load_draws = kHistoryWindowTexts.load_draws,
 };
 
 }  // namespace shrink::forms

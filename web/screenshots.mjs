@@ -45,7 +45,7 @@ for (const [name, viewport] of [['web_backtest_wide.png', { width: 1280, height:
   await page.getByRole('button', { name: '历史验证', exact: true }).click();
   const pane = page.getByRole('dialog', { name: '后三历史验证' });
   const chooser = page.waitForEvent('filechooser');
-  await pane.getByRole('button', { name: '载入开奖数据…' }).click();
+  await pane.getByRole('button', { name: '载入开奖数据' }).click();
   await (await chooser).setFiles({ name: 'fc3d_2011078-2016288.txt', mimeType: 'text/plain',
     buffer: readFileSync('examples/fc3d_2011078-2016288.txt') });
   await pane.getByRole('img').waitFor();

@@ -10,13 +10,11 @@
 #include <utility>
 
 #include "app/windows/recent_draws.h"
+#include "forms/history_window_texts.h"
 #include "history/draw_summary.h"
 
 namespace shrink::gui {
 namespace {
-
-// The name the engine's messages give draws that came as a pasted text.
-constexpr char kPastedName[] = "粘贴的开奖数据";
 
 std::filesystem::path FilePath(const QString& file) {
   return std::filesystem::path(QFile::encodeName(file).toStdString());
@@ -54,7 +52,8 @@ QString DrawStore::LoadFile(const QString& file) {
 
 QString DrawStore::LoadText(const QString& text) {
   try {
-    Hold(shrink::ParseDraws(text.toStdString(), kPastedName), QString());
+    Hold(shrink::ParseDraws(text.toStdString(), forms::kHistoryWindowTexts.pasted_draws),
+         QString());
   } catch (const shrink::DrawFileError& error) {
     return QString::fromUtf8(error.what());
   }

@@ -31,11 +31,14 @@
 #include "app/windows/panel_follower.h"
 #include "app/windows/tested_draws_model.h"
 #include "filters/history_sets/history_family.h"
+#include "forms/history_window_texts.h"
 #include "history/draw_summary.h"
 #include "history/omissions.h"
 
 namespace shrink::gui {
 namespace {
+
+const forms::HistoryWindowTexts& kTexts = forms::kHistoryWindowTexts;
 
 // How many draws are tested unless the user says otherwise.
 constexpr int kDefaultLast = 100;
@@ -71,56 +74,55 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
       tolerance_(std::move(tolerance)),
       draws_line_(MakeLabel(QString(), this)),
       draws_note_(MakeLabel(QString(), this)),
-      load_draws_(MakeButton(QStringLiteral("载入开奖数据…"), this)),
+      load_draws_(MakeButton(QString::fromUtf8(kTexts.load_draws), this)),
       pasted_(new QPlainTextEdit(this)),
       pasted_answer_(MakeLabel(QString(), this)),
       last_(new QSpinBox(this)),
-      tolerant_(new QCheckBox(QStringLiteral("按容错"), this)),
+      tolerant_(new QCheckBox(QString::fromUtf8(kTexts.tolerant), this)),
       prize_(new QSpinBox(this)),
       message_(MakeLabel(QString(), this)),
       chart_(new BacktestChart(this)),
       model_(new TestedDrawsModel(this)),
       table_(new QTableView(this)),
-      copy_(MakeButton(QStringLiteral("复制"), this)),
+      copy_(MakeButton(QString::fromUtf8(kTexts.copy), this)),
       omissions_(new QTableWidget(this)),
       wanted_last_(kDefaultLast) {
   if (draws_ == nullptr) qFatal("历史验证: the form holds no draw store");
   EnableThemedLook();
-  setWindowTitle(FromView(panel.caption) + QStringLiteral("历史验证"));
+  setWindowTitle(QString::fromUtf8(kTexts.title).arg(FromView(panel.caption)));
   setWindowIcon(ProgramIcon());
   const int em = fontMetrics().height();
 
-  draws_line_->setAccessibleName(QStringLiteral("开奖数据"));
+  draws_line_->setAccessibleName(QString::fromUtf8(kTexts.draws_name));
   draws_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   draws_note_->setProperty("labelKind", "note");
   draws_note_->setWordWrap(true);
-  load_draws_->setAccessibleName(QStringLiteral("载入开奖数据"));
+  load_draws_->setAccessibleName(QString::fromUtf8(kTexts.load_draws_name));
   auto* draws_row = new QHBoxLayout();
   draws_row->addWidget(draws_line_, 1);
   draws_row->addWidget(load_draws_);
 
-  pasted_->setAccessibleName(QStringLiteral("粘贴开奖数据"));
-  pasted_->setPlaceholderText(
-      QStringLiteral("也可以把开奖数据粘贴到这里：每行一期，期号在前，号码在后"));
+  pasted_->setAccessibleName(QString::fromUtf8(kTexts.paste_name));
+  pasted_->setPlaceholderText(QString::fromUtf8(kTexts.paste_hint));
   pasted_->setTabChangesFocus(true);
   pasted_->setFixedHeight(3 * fontMetrics().lineSpacing() + em / 2);
   pasted_answer_->setWordWrap(true);
-  pasted_answer_->setAccessibleName(QStringLiteral("粘贴的开奖数据"));
+  pasted_answer_->setAccessibleName(QString::fromUtf8(kTexts.pasted_draws));
 
-  QLabel* last_caption = MakeLabel(QStringLiteral("验证期数"), this);
+  QLabel* last_caption = MakeLabel(QString::fromUtf8(kTexts.last), this);
   last_caption->setBuddy(last_);
   last_->setRange(1, kDefaultLast);
   last_->setValue(kDefaultLast);
-  last_->setAccessibleName(QStringLiteral("验证期数"));
-  last_->setToolTip(QStringLiteral("验证最近几期：每期只用它之前的开奖数据，最多为期数减一"));
-  tolerant_->setToolTip(QStringLiteral("按“条件统计与容错”中勾选的条件和允许错的个数缩水"));
-  QLabel* prize_caption = MakeLabel(QStringLiteral("奖金"), this);
+  last_->setAccessibleName(QString::fromUtf8(kTexts.last));
+  last_->setToolTip(QString::fromUtf8(kTexts.last_tip));
+  tolerant_->setToolTip(QString::fromUtf8(kTexts.tolerant_tip));
+  QLabel* prize_caption = MakeLabel(QString::fromUtf8(kTexts.prize), this);
   prize_caption->setBuddy(prize_);
   prize_->setRange(0, kHighestPrize);
   prize_->setValue(static_cast<int>(shrink::DefaultPrize(panel)));
-  prize_->setSuffix(QStringLiteral(" 元"));
-  prize_->setAccessibleName(QStringLiteral("奖金"));
-  prize_->setToolTip(QStringLiteral("每命中一期所得的奖金"));
+  prize_->setSuffix(u' ' + QString::fromUtf8(kTexts.prize_unit));
+  prize_->setAccessibleName(QString::fromUtf8(kTexts.prize));
+  prize_->setToolTip(QString::fromUtf8(kTexts.prize_tip));
   auto* settings = new QHBoxLayout();
   settings->addWidget(last_caption);
   settings->addWidget(last_);
@@ -157,16 +159,16 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
 
   table_->setModel(model_);
   CopyKeyFilter::Install(table_, [this] { CopyRows(true); });
-  table_->setAccessibleName(QStringLiteral("验证的各期"));
+  table_->setAccessibleName(QString::fromUtf8(kTexts.tested_name));
   table_->verticalHeader()->hide();
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  copy_->setAccessibleName(QStringLiteral("复制验证的各期"));
-  copy_->setToolTip(QStringLiteral("以制表符分隔复制整张表，可贴进电子表格"));
+  copy_->setAccessibleName(QString::fromUtf8(kTexts.copy_name));
+  copy_->setToolTip(QString::fromUtf8(kTexts.copy_tip));
 
-  omissions_->setAccessibleName(QStringLiteral("当前遗漏"));
+  omissions_->setAccessibleName(QString::fromUtf8(kTexts.omissions_name));
   omissions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   omissions_->setColumnCount(10);
   QStringList digits;
@@ -191,7 +193,7 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   auto* below = new QHBoxLayout();
   below->addLayout(rows, 2);
   auto* omissions = new QVBoxLayout();
-  omissions->addWidget(MakeLabel(QStringLiteral("当前遗漏（每个数字在各位已几期没出）"), this));
+  omissions->addWidget(MakeLabel(QString::fromUtf8(kTexts.omissions_heading), this));
   omissions->addWidget(omissions_);
   omissions->addStretch();
   below->addLayout(omissions, 3);
@@ -251,7 +253,7 @@ void HistoryWindow::ToleranceChanged() {
 
 void HistoryWindow::ShowDraws() {
   const shrink::DrawFile* file = draws_->File();
-  draws_line_->setText(file != nullptr ? draws_->Line() : QStringLiteral("未载入开奖数据"));
+  draws_line_->setText(file != nullptr ? draws_->Line() : QString::fromUtf8(kTexts.no_draws));
   draws_line_->setToolTip(draws_->SkippedTip());
   draws_line_->setAccessibleDescription(draws_line_->text() + u' ' + draws_line_->toolTip());
   draws_note_->setText(draws_->Note());

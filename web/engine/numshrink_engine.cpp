@@ -28,6 +28,7 @@
 #include "filters/two/last_two_run.h"
 #include "filters/value_sets/value_set_family.h"
 #include "filters/value_sets/value_set_summary.h"
+#include "forms/history_window_texts.h"
 #include "forms/intersect_window_forms.h"
 #include "forms/main_window_form.h"
 #include "forms/more_conditions_texts.h"
@@ -268,7 +269,36 @@ val MoreConditionsTexts() {
   return object;
 }
 
-// The four windows' forms, by the page's name for each, and the texts of 更多条件.
+// The texts of 历史验证, by the page's name for each; %1 as the table says.
+val HistoryWindowTexts() {
+  const forms::HistoryWindowTexts& texts = forms::kHistoryWindowTexts;
+  val object = val::object();
+  object.set("title", std::string(texts.title));
+  object.set("drawsName", std::string(texts.draws_name));
+  object.set("noDraws", std::string(texts.no_draws));
+  object.set("loadDraws", std::string(texts.load_draws));
+  object.set("loadDrawsName", std::string(texts.load_draws_name));
+  object.set("pasteName", std::string(texts.paste_name));
+  object.set("pasteHint", std::string(texts.paste_hint));
+  object.set("pastedDraws", std::string(texts.pasted_draws));
+  object.set("last", std::string(texts.last));
+  object.set("lastTip", std::string(texts.last_tip));
+  object.set("tolerant", std::string(texts.tolerant));
+  object.set("tolerantTip", std::string(texts.tolerant_tip));
+  object.set("prize", std::string(texts.prize));
+  object.set("prizeUnit", std::string(texts.prize_unit));
+  object.set("prizeTip", std::string(texts.prize_tip));
+  object.set("testedName", std::string(texts.tested_name));
+  object.set("copy", std::string(texts.copy));
+  object.set("copyName", std::string(texts.copy_name));
+  object.set("copyTip", std::string(texts.copy_tip));
+  object.set("omissionsName", std::string(texts.omissions_name));
+  object.set("omissionsHeading", std::string(texts.omissions_heading));
+  return object;
+}
+
+// The four windows' forms, by the page's name for each, and the texts of
+// 更多条件 and 历史验证.
 val Forms() {
   val all = val::object();
   all.set("main", FormDescription(forms::kMainWindowFrame, forms::kMainWindowForm));
@@ -280,6 +310,7 @@ val Forms() {
   three_two.set("noBaseMessage", std::string(forms::kNoBaseMessage));
   all.set("threeTwoTool", three_two);
   all.set("moreConditions", MoreConditionsTexts());
+  all.set("history", HistoryWindowTexts());
   return all;
 }
 

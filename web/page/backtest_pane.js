@@ -6,6 +6,7 @@
 // 错 apart), the table of tested draws and the current 遗漏. It follows the
 // panel's boxes, value sets and history conditions as they change.
 import { makePane, showPane } from './pane.js';
+import { filled } from './patterns.js';
 
 const kDelayMs = 200;
 const kSvg = 'http://www.w3.org/2000/svg';
@@ -39,35 +40,37 @@ function labelled(caption, control) {
 }
 
 class BacktestPane {
-  constructor({ engine, main, panel, draws, tolerances }) {
+  constructor({ engine, main, panel, draws, tolerances, texts }) {
     this.engine = engine;
+    this.texts = texts;
     this.main = main;
     this.panel = panel;
     this.draws = draws;
     this.tolerances = tolerances;
     this.channel = `backtest.${panel.name}`;
     this.answer = {};
-    const pane = makePane(`${panel.caption}历史验证`, 'backtest');
+    const pane = makePane(filled(texts.title, panel.caption), 'backtest');
     pane.append(this.buildDraws(), this.buildSettings());
     this.problem = element('p', '', 'backtest-problem');
     this.problem.setAttribute('role', 'status');
     this.figures = element('dl', undefined, 'backtest-figures');
     this.figures.setAttribute('aria-label', '验证结果');
     this.chartBox = element('div', undefined, 'backtest-chart');
-    const copy = element('button', '复制');
-    copy.setAttribute('aria-label', '复制验证明细');
+    const copy = element('button', texts.copy);
+    copy.setAttribute('aria-label', texts.copyName);
+    copy.title = texts.copyTip;
     copy.addEventListener('click', () => navigator.clipboard.writeText(this.answer.text || ''));
     this.table = element('table', undefined, 'backtest-table');
-    this.table.setAttribute('aria-label', '验证明细');
+    this.table.setAttribute('aria-label', texts.testedName);
     const tableBox = element('div', undefined, 'backtest-table-box');
     tableBox.append(this.table);
     this.omissions = element('table', undefined, 'backtest-omissions');
-    this.omissions.setAttribute('aria-label', '当前遗漏');
+    this.omissions.setAttribute('aria-label', texts.omissionsName);
     const detail = element('div', undefined, 'backtest-detail');
     const tested = element('div');
-    tested.append(element('h3', '验证明细'), copy, tableBox);
+    tested.append(element('h3', texts.testedName), copy, tableBox);
     const omitted = element('div');
-    omitted.append(element('h3', '当前遗漏'), this.omissions);
+    omitted.append(element('h3', texts.omissionsHeading), this.omissions);
     detail.append(tested, omitted);
     pane.append(this.problem, this.figures, this.chartBox, detail);
     main.onConditionsChange(panel, () => this.soon());
@@ -82,12 +85,13 @@ class BacktestPane {
   buildDraws() {
     const box = element('div', undefined, 'backtest-draws');
     this.drawsLine = element('p', '', 'draws-line');
-    this.drawsLine.setAttribute('aria-label', '开奖数据');
-    const load = element('button', '载入开奖数据…');
+    this.drawsLine.setAttribute('aria-label', this.texts.drawsName);
+    const load = element('button', this.texts.loadDraws);
+    load.setAttribute('aria-label', this.texts.loadDrawsName);
     load.addEventListener('click', () => this.draws.pick());
     this.pasted = Object.assign(element('textarea', undefined, 'draws-paste'), { rows: 3 });
-    this.pasted.setAttribute('aria-label', '粘贴开奖数据');
-    this.pasted.placeholder = '在这里粘贴开奖数据，每行一期';
+    this.pasted.setAttribute('aria-label', this.texts.pasteName);
+    this.pasted.placeholder = this.texts.pasteHint;
     const take = element('button', '载入粘贴的数据');
     take.addEventListener('click', async () => {
       if (await this.draws.paste(this.pasted.value)) this.pasted.value = '';
@@ -108,13 +112,18 @@ class BacktestPane {
       control.addEventListener('input', () => this.soon());
       control.addEventListener('change', () => this.soon());
     }
-    row.append(labelled('验证期数 ', this.last), labelled(this.tolerant, ' 按容错'), labelled('奖金 ', this.prize), ' 元');
+    const { texts } = this;
+    this.last.title = texts.lastTip;
+    this.tolerant.title = texts.tolerantTip;
+    this.prize.title = texts.prizeTip;
+    row.append(labelled(`${texts.last} `, this.last), labelled(this.tolerant, ` ${texts.tolerant}`),
+      labelled(`${texts.prize} `, this.prize), ` ${texts.prizeUnit}`);
     return row;
   }
 
   showDraws() {
     const { view } = this.draws;
-    this.drawsLine.textContent = view ? view.line : '没有载入开奖数据';
+    this.drawsLine.textContent = view ? view.line : this.texts.noDraws;
     this.drawsLine.title = view ? view.summary : '';
     if (view) this.last.max = String(view.count - 1);
     this.showOmissions(view);
@@ -252,10 +261,10 @@ class BacktestPane {
 }
 
 export class BacktestPanes {
-  constructor({ engine, main, panels, draws, tolerances }) {
+  constructor({ engine, main, panels, draws, tolerances, texts }) {
     this.main = main;
     this.panes = new Map(panels.map((panel) => [panel.name,
-      new BacktestPane({ engine, main, panel, draws, tolerances })]));
+      new BacktestPane({ engine, main, panel, draws, tolerances, texts })]));
   }
 
   show(panel = this.main.currentPanel) {

@@ -5,13 +5,12 @@
 import { showMessage, showStatus } from './messages.js';
 import { keepDraws, restoredDraws } from './storage.js';
 
-// What the engine names pasted draws by in its messages.
-const kPastedName = '粘贴的开奖数据';
-
 export class DrawStore extends EventTarget {
-  constructor(engine) {
+  // `pastedName`: what pasted draws are called in the engine's messages.
+  constructor(engine, pastedName) {
     super();
     this.engine = engine;
+    this.pastedName = pastedName;
     // {text, name} as the engine gave them, and what the page shows of them
     // (the engine's drawsView), or null while none are loaded.
     this.current = null;
@@ -48,7 +47,7 @@ export class DrawStore extends EventTarget {
   }
 
   async paste(text) {
-    return this.load(text, kPastedName);
+    return this.load(text, this.pastedName);
   }
 
   // Reads `bytes` (a file's, or pasted text) as draws; the engine's refusal

@@ -26,7 +26,7 @@ async function start() {
   upgradeStorage();
   const valueSets = new ValueSetStore(panels);
   await valueSets.restore(engine, panels);
-  const draws = new DrawStore(engine);
+  const draws = new DrawStore(engine, forms.history.pastedDraws);
   await draws.restore();
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
@@ -35,7 +35,9 @@ async function start() {
     openTool: (tool) => tools.show(tool),
   });
   const statistics = new StatisticsPane({ engine, main, panels, valueSets, draws });
-  const backtests = new BacktestPanes({ engine, main, panels, draws, tolerances: statistics });
+  const backtests = new BacktestPanes({
+    engine, main, panels, draws, tolerances: statistics, texts: forms.history,
+  });
   new MoreConditions({
     engine, main, panels, valueSets, draws, texts: forms.moreConditions,
     button: document.querySelector('[data-action="more-conditions"]'),

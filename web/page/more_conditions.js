@@ -8,14 +8,10 @@
 // their own, headed by the 上期 they read; without draws it is disabled and
 // says why.
 import { makePane, showPane } from './pane.js';
+import { filled } from './patterns.js';
 import { familiesOf } from './value_set_store.js';
 
 const kDelayMs = 200;
-
-// A pattern of the engine's table with %1, %2 ... filled in order.
-function filled(pattern, ...values) {
-  return pattern.replace(/%(\d)/g, (_, place) => String(values[place - 1]));
-}
 
 function element(tag, text, className) {
   const made = document.createElement(tag);

@@ -36,7 +36,7 @@ async function openPane(page, caption = '后三') {
 }
 
 async function loadDraws(page, pane, path, name) {
-  await chooseFile(page, pane.getByRole('button', { name: '载入开奖数据…' }), path, name);
+  await chooseFile(page, pane.getByRole('button', { name: '载入开奖数据' }), path, name);
   await page.getByRole('status').filter({ hasText: `已载入开奖数据 ${name}` }).waitFor();
 }
 

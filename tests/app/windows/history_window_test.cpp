@@ -147,7 +147,7 @@ class HistoryWindowTest : public QObject {
                       .arg(draw.count)
                       .arg(draw.hit ? QStringLiteral("中") : QStringLiteral("错"));
     }
-    Button(history, "复制验证的各期")->click();
+    Button(history, "复制验证明细")->click();
     QCOMPARE(QApplication::clipboard()->text(), expected);
     auto* table = history->findChild<QTableView*>();
     table->setFocus();
@@ -188,7 +188,7 @@ class HistoryWindowTest : public QObject {
     QVERIFY(!history->Report().has_value());
     QCOMPARE(Label(history, "历史验证提示")->text().toStdString(),
              RefusalOf({}, {}, shrink::BacktestSettings{100, std::nullopt, 1040}));
-    QCOMPARE(Label(history, "开奖数据")->text(), QStringLiteral("未载入开奖数据"));
+    QCOMPARE(Label(history, "开奖数据")->text(), QStringLiteral("没有载入开奖数据"));
 
     QVERIFY(window_->LoadDraws(kExampleDraws));
     QVERIFY(history->Report().has_value());
