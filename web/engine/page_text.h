@@ -1,7 +1,7 @@
 // Texts between the page's JavaScript and the engine's memory. Embind
-// converts a std::string one character at a time in JavaScript, which for a
-// million-line base took longer than the engine's own work on it; these go
-// through the platform's TextEncoder and TextDecoder and one block copy.
+// converts a std::string one character at a time in JavaScript, over a third
+// of a statistics run on two million-entry bases; these go through the
+// platform's TextEncoder and TextDecoder and one block copy.
 #pragma once
 
 #include <emscripten/val.h>
