@@ -20,11 +20,12 @@ std::string NotAConditionReason(const Panel& panel, std::string_view where, std:
 std::string ConditionProblem(const Panel& panel, std::string_view key, std::string_view text) {
   const PipelineStep* step = FindStep(panel, key);
   if (step == nullptr) return NotAConditionReason(panel, panel.name, key);
-  const std::string where = Quoted(panel.name) + " 中 " + Quoted(key) + " 的值：";
-  if (const std::string refusal = StepRefusal(*step, text); !refusal.empty()) {
-    return where + refusal;
-  }
-  return {};
+  const std::string refusal = StepRefusal(*step, text);
+  if (refusal.empty()) return {};
+  // A value set's refusal names its key itself: said once.
+  const std::string named = Quoted(key);
+  const bool names_key = std::string_view(refusal).substr(0, named.size()) == named;
+  return Quoted(panel.name) + " 中 " + (names_key ? "" : named + " 的值：") + refusal;
 }
 
 std::string ToleranceProblem(const Panel& panel, const PanelScheme& panel_scheme) {
