@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "analysis/condition_analysis.h"
 #include "analysis/members_kept.h"
@@ -26,6 +28,11 @@ struct HistoryTest {
 }  // namespace
 
 double DefaultPrize(const Panel& panel) { return panel.width == 3 ? 1040 : 100; }
+
+std::string PrizeRefusal(double prize) {
+  if (prize >= 0 && prize <= kHighestPrize) return {};  // NaN is neither
+  return "奖金应为 0 至 " + std::to_string(static_cast<std::int64_t>(kHighestPrize)) + " 元";
+}
 
 Interval WilsonInterval(std::size_t hits, std::size_t tries) {
   if (tries == 0) return {0, 1};
@@ -68,6 +75,9 @@ BacktestReport Backtest(const Panel& panel, const ConditionTexts& texts,
                                 " 期：验证至少要两期，第一期之前没有可读的历史");
   }
   if (settings.last == 0) throw std::invalid_argument("验证期数至少为 1");
+  if (std::string refusal = PrizeRefusal(settings.prize); !refusal.empty()) {
+    throw std::invalid_argument(std::move(refusal));
+  }
   const std::vector<FilledCondition> filled = FilledConditions(panel, texts);
   FailMask ticked = 0;
   if (settings.tolerance) {

@@ -59,10 +59,19 @@ inline constexpr double kPricePerNumber = 2;
 // (直选), 100 元 for the last two.
 [[nodiscard]] double DefaultPrize(const Panel& panel);
 
+// The highest prize a hit may win, in 元: beyond any lottery's, and low
+// enough that every money figure prints as a plain number.
+inline constexpr double kHighestPrize = 100'000'000;
+
+// Why `prize` cannot be what a hit wins, or the empty text when it can: a
+// number of 元 from 0 to kHighestPrize.
+[[nodiscard]] std::string PrizeRefusal(double prize);
+
 // Tests the panel's conditions `texts` over the last settings.last draws of
 // `draws` (oldest first), at most all but the first. Throws
 // std::invalid_argument with a message for the user when there are fewer
-// than two draws, nothing to test, or tolerance settings that do not apply.
+// than two draws, nothing to test, a prize PrizeRefusal refuses, or
+// tolerance settings that do not apply.
 [[nodiscard]] BacktestReport Backtest(const Panel& panel, const ConditionTexts& texts,
                                       std::span<const Draw> draws,
                                       const BacktestSettings& settings);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/backtest.h"
 #include "cli/backtest_command.h"
 #include "cli/cli_error.h"
 #include "cli/draw_options.h"
@@ -263,8 +264,10 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "概率（按每期注数精确计算）；当前连错为最近连续不中的期数。");
   commands.emplace_back(backtest, [&options](InputFiles& inputs) {
     if (options.backtest.last == 0) throw UsageError("--last 至少为 1");
-    if (options.backtest.prize && !(*options.backtest.prize >= 0)) {
-      throw UsageError("--prize 不能为负数");
+    if (options.backtest.prize) {
+      if (const std::string refusal = PrizeRefusal(*options.backtest.prize); !refusal.empty()) {
+        throw UsageError("--prize：" + refusal);
+      }
     }
     const PanelConditions conditions =
         GatherPanelConditions(options.conditions, inputs, &kLastThreePanel);

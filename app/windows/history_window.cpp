@@ -42,8 +42,6 @@ const forms::HistoryWindowTexts& kTexts = forms::kHistoryWindowTexts;
 
 // How many draws are tested unless the user says otherwise.
 constexpr int kDefaultLast = 100;
-// The highest prize the box takes, in 元: beyond any lottery's.
-constexpr int kHighestPrize = 100'000'000;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -118,7 +116,7 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   tolerant_->setToolTip(QString::fromUtf8(kTexts.tolerant_tip));
   QLabel* prize_caption = MakeLabel(QString::fromUtf8(kTexts.prize), this);
   prize_caption->setBuddy(prize_);
-  prize_->setRange(0, kHighestPrize);
+  prize_->setRange(0, static_cast<int>(shrink::kHighestPrize));
   prize_->setValue(static_cast<int>(shrink::DefaultPrize(panel)));
   prize_->setSuffix(u' ' + QString::fromUtf8(kTexts.prize_unit));
   prize_->setAccessibleName(QString::fromUtf8(kTexts.prize));

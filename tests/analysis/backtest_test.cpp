@@ -80,6 +80,21 @@ TEST(BacktestTest, TestsAtMostAllButTheFirstDraw) {
   EXPECT_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(0)), std::invalid_argument);
 }
 
+// Every money figure is a plain number: a prize below 0, past the highest,
+// endless or not a number is refused, by the run as by the rule itself.
+TEST(BacktestTest, APrizeIsFromZeroToTheHighest) {
+  const std::vector<Draw> draws = MadeDraws({"000", "123"});
+  for (const double prize : {0.0, 0.5, 1040.0, kHighestPrize}) {
+    EXPECT_EQ(PrizeRefusal(prize), "") << prize;
+    EXPECT_NO_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(1, prize))) << prize;
+  }
+  for (const double prize : {-1.0, -0.0001, kHighestPrize + 1, std::nan(""), HUGE_VAL}) {
+    EXPECT_EQ(PrizeRefusal(prize), "奖金应为 0 至 100000000 元") << prize;
+    EXPECT_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(1, prize)), std::invalid_argument)
+        << prize;
+  }
+}
+
 TEST(BacktestTest, TheTableOfTestedDrawsAsEveryFrontEndShowsIt) {
   const std::vector<Draw> draws = MadeDraws({"100", "200", "200"});
   const BacktestReport report = Backtest(kLastThreePanel, {{"定位重号", "3"}}, draws, Last(2));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -200,6 +201,7 @@ val PanelDescription(const Panel& panel) {
                     return FamilyDescription(family.set);
                   }));
   description.set("defaultPrize", DefaultPrize(panel));
+  description.set("highestPrize", kHighestPrize);
   description.set("resultBox", panel.output.result_box);
   description.set("countBox", panel.output.count_box);
   return description;
@@ -651,6 +653,16 @@ val DrawsView(const val& draws) {
   return answer;
 }
 
+// 验证期数 as the page's box gives it, any number: below 1 (or not a number)
+// it is 0, which the engine refuses; a fraction is cut; past the largest
+// count it is the largest, which the engine caps to the draws.
+std::size_t DrawCountOf(double typed) {
+  constexpr auto kLargest = std::numeric_limits<std::size_t>::max();
+  if (!(typed >= 1)) return 0;
+  if (typed >= static_cast<double>(kLargest)) return kLargest;
+  return static_cast<std::size_t>(typed);
+}
+
 // 历史验证 of the panel's conditions over the last settings.last draws, the
 // 容错 settings {ticked, min, max} when settings.tolerance is not null:
 // {figures: [{name, value, meaning}], summary, meanCount, meanLabel, marks:
@@ -660,7 +672,7 @@ val PanelBacktest(const std::string& panel_name, const val& texts, const val& dr
                   const val& settings) {
   const Panel& panel = PanelNamed(panel_name);
   const DrawFile file = *DrawsOf(draws);
-  BacktestSettings asked{static_cast<std::size_t>(settings["last"].as<double>()), std::nullopt,
+  BacktestSettings asked{DrawCountOf(settings["last"].as<double>()), std::nullopt,
                          settings["prize"].as<double>()};
   if (const val tolerance = settings["tolerance"]; !tolerance.isNull()) {
     asked.tolerance = ToleranceOf(tolerance);

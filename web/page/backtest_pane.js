@@ -107,7 +107,7 @@ class BacktestPane {
     this.last = Object.assign(element('input'), { type: 'number', min: 1, value: kDefaultLast, inputMode: 'numeric' });
     this.tolerant = Object.assign(element('input'), { type: 'checkbox' });
     this.prize = Object.assign(element('input'),
-      { type: 'number', min: 0, value: this.panel.defaultPrize, inputMode: 'decimal' });
+      { type: 'number', min: 0, max: this.panel.highestPrize, value: this.panel.defaultPrize, inputMode: 'decimal' });
     for (const control of [this.last, this.tolerant, this.prize]) {
       control.addEventListener('input', () => this.soon());
       control.addEventListener('change', () => this.soon());

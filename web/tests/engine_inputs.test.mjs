@@ -1,6 +1,8 @@
-// Texts crossing between JavaScript and the engine's memory, with the engine
-// module loaded in Node: strings as UTF-8, bytes as they are, from any view.
+// What the page hands the engine module, loaded in Node: texts as strings
+// (as UTF-8) or bytes (as they are, from any view), and numbers as a box
+// gives them, whatever was typed.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { kTimeout, nodeEngine } from './browser.mjs';
 
@@ -48,4 +50,17 @@ test('a million-line base crosses whole both ways', kTimeout, () => {
 
 test('a value that is neither a string nor bytes is refused', kTimeout, () => {
   for (const value of [42, null, {}, [1, 2]]) assert.throws(() => engine.readScheme(value, 'x.json'));
+});
+
+test('验证期数 and 奖金 as typed: refused with the engine\'s words, or capped', kTimeout, () => {
+  const file = new URL('../../examples/fc3d_2011078-2016288.txt', import.meta.url);
+  const { draws, count } = engine.readDraws(readFileSync(file), 'fc3d.txt');
+  const backtest = (last, prize = 1040) =>
+    engine.backtest('last_three', { 定胆码: '1' }, draws, { last, tolerance: null, prize });
+  for (const last of [0, -5, Number.NaN, -Infinity]) assert.equal(backtest(last).error, '验证期数至少为 1', String(last));
+  for (const last of [1e20, Infinity, 2 ** 32 + 1]) assert.equal(backtest(last).draws.length, count - 1, String(last));
+  assert.equal(backtest(2.5).draws.length, 2);
+  for (const prize of [-1, Infinity, 1e300, Number.NaN]) {
+    assert.equal(backtest(10, prize).error, '奖金应为 0 至 100000000 元', String(prize));
+  }
 });
