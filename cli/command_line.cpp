@@ -253,6 +253,9 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   backtest
       ->add_option("--prize", options.backtest.prize,
                    "每中一期的奖金（元），默认后三 1040、后二 100")
+      // Checked as a decimal first, so a word is told "不是数", not "不是整数";
+      // unnamed, so the help shows P alone.
+      ->check(CLI::TypeValidator<double>(""))
       ->type_name("P");
   backtest->add_flag("--json", options.backtest.json,
                      "输出一个 JSON 对象：比率为小数，金额以元计，draws 从最早一期起");

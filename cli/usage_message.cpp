@@ -54,6 +54,15 @@ std::string UsageMessage(const CLI::ParseError& error) {
              " 不是整数";
     }
   }
+  // "--prize: Failed parsing x as a FLOAT", from an option that takes decimals
+  constexpr std::string_view kDecimal = ": Failed parsing ";
+  constexpr std::string_view kAsDecimal = " as a FLOAT";
+  if (const std::size_t at = what.find(kDecimal);
+      at != std::string_view::npos && EndsWith(what, kAsDecimal)) {
+    const std::string_view given = what.substr(at + kDecimal.size());
+    return std::string(what.substr(0, at)) + " 的值 " +
+           Quoted(given.substr(0, given.size() - kAsDecimal.size())) + " 不是数";
+  }
   // "--set: 1 required KEY=TEXT missing"
   if (EndsWith(what, " missing")) {
     if (const std::size_t colon = what.find(": "); colon != std::string_view::npos) {

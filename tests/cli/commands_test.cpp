@@ -916,6 +916,12 @@ TEST_F(CommandLineTest, UsageErrorsInChinese) {
        2,
        "",
        "numshrink-cli: --min 的值 “x” 不是整数\n"},
+      {"a decimal option's value not a number",
+       {"backtest", "--draws", "-", "--prize", "10.5元"},
+       "",
+       2,
+       "",
+       "numshrink-cli: --prize 的值 “10.5元” 不是数\n"},
       {"a missing argument", {"extract"}, "", 2, "", "numshrink-cli: 缺少 BASE\n"},
   };
   for (const Case& c : kCases) Check(c);
