@@ -5,6 +5,7 @@
 // their meanings as tooltips, a chart of the 注数 of each tested draw (中 and
 // 错 apart), the table of tested draws and the current 遗漏. It follows the
 // panel's boxes, value sets and history conditions as they change.
+import { element, labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
 import { filled } from './patterns.js';
 
@@ -19,24 +20,10 @@ const kScale = 36;
 const kTop = 8;
 const kDefaultLast = 100;
 
-function element(tag, text, className) {
-  const made = document.createElement(tag);
-  if (text !== undefined) made.textContent = text;
-  if (className) made.className = className;
-  if (tag === 'button') made.type = 'button';
-  return made;
-}
-
 function svg(tag, attributes) {
   const made = document.createElementNS(kSvg, tag);
   for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
   return made;
-}
-
-function labelled(caption, control) {
-  const label = element('label');
-  label.append(caption, control);
-  return label;
 }
 
 class BacktestPane {

@@ -7,19 +7,12 @@
 // narrows a run unseen. The history conditions (历史条件) follow in a group of
 // their own, headed by the 上期 they read; without draws it is disabled and
 // says why.
+import { element } from './elements.js';
 import { makePane, showPane } from './pane.js';
 import { filled } from './patterns.js';
 import { familiesOf } from './value_set_store.js';
 
 const kDelayMs = 200;
-
-function element(tag, text, className) {
-  const made = document.createElement(tag);
-  if (text !== undefined) made.textContent = text;
-  if (className) made.className = className;
-  if (tag === 'button') made.type = 'button';
-  return made;
-}
 
 class MoreConditionsPane {
   constructor({ engine, main, panel, valueSets, draws, texts, showOther }) {

@@ -3,6 +3,7 @@
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
 // conditions, and 查号. It follows the panel's boxes and value sets as they
 // change.
+import { labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
 
 const kDelayMs = 200;
@@ -12,12 +13,6 @@ function cell(tag, text) {
   const element = document.createElement(tag);
   element.textContent = text;
   return element;
-}
-
-function labelled(caption, control) {
-  const label = document.createElement('label');
-  label.append(caption, control);
-  return label;
 }
 
 export class StatisticsPane {
