@@ -46,6 +46,13 @@ const PipelineStep* FindStep(const Panel& panel, std::string_view key) {
   return nullptr;
 }
 
+std::vector<const ValueSetFamily*> RunOrderFamilies(const Panel& panel) {
+  std::vector<const ValueSetFamily*> families;
+  for (const ValueSetFamily& family : panel.value_sets) families.push_back(&family);
+  for (const HistoryFamily& family : panel.history_sets) families.push_back(&family.set);
+  return families;
+}
+
 std::vector<const Panel*> FindPanelsOfKey(std::string_view key) {
   std::vector<const Panel*> panels;
   for (const Panel* panel : kPanels) {

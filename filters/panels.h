@@ -65,6 +65,9 @@ void ClearPanel(const Panel& panel, Boxes& boxes);
 [[nodiscard]] const Panel* FindPanel(std::string_view name);
 // The step of `panel` whose key is `key`, or nullptr.
 [[nodiscard]] const PipelineStep* FindStep(const Panel& panel, std::string_view key);
+// Every value-set family of the panel in run order: its value sets (更多条件),
+// then the families its history conditions (历史条件) read their texts by.
+[[nodiscard]] std::vector<const ValueSetFamily*> RunOrderFamilies(const Panel& panel);
 // The panels that have a condition called `key`, in the order of kPanels:
 // none, one, or both for a value set they share (和值, 形态 …).
 [[nodiscard]] std::vector<const Panel*> FindPanelsOfKey(std::string_view key);

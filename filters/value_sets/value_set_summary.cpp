@@ -13,16 +13,10 @@ std::string PanelName(std::size_t panel) { return std::string(kPanels[panel]->ca
 std::array<ConditionTexts, 2> FilledValueSets(const Boxes& boxes) {
   std::array<ConditionTexts, 2> filled;
   for (std::size_t panel = 0; panel < kPanels.size(); ++panel) {
-    for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
-      std::string text = boxes.Text(family.box);
-      if (IsFilled(BoxKind::kValueSet, text)) filled[panel].emplace(family.key, std::move(text));
-    }
     // The history conditions are value sets as well, and narrow a run as much.
-    for (const HistoryFamily& family : kPanels[panel]->history_sets) {
-      std::string text = boxes.Text(family.set.box);
-      if (IsFilled(BoxKind::kValueSet, text)) {
-        filled[panel].emplace(family.set.key, std::move(text));
-      }
+    for (const ValueSetFamily* family : RunOrderFamilies(*kPanels[panel])) {
+      std::string text = boxes.Text(family->box);
+      if (IsFilled(BoxKind::kValueSet, text)) filled[panel].emplace(family->key, std::move(text));
     }
   }
   return filled;
@@ -52,17 +46,11 @@ std::string MoreConditionsTip(const std::array<ConditionTexts, 2>& filled) {
   std::string tip;
   for (std::size_t panel = 0; panel < filled.size(); ++panel) {
     // In run order, as the window lists them, not in the order of the keys.
-    for (const ValueSetFamily& family : kPanels[panel]->value_sets) {
-      const auto text = filled[panel].find(family.key);
+    for (const ValueSetFamily* family : RunOrderFamilies(*kPanels[panel])) {
+      const auto text = filled[panel].find(family->key);
       if (text == filled[panel].end()) continue;
       if (!tip.empty()) tip += '\n';
-      tip += PanelName(panel) + " " + std::string(family.key) + "：" + text->second;
-    }
-    for (const HistoryFamily& family : kPanels[panel]->history_sets) {
-      const auto text = filled[panel].find(family.set.key);
-      if (text == filled[panel].end()) continue;
-      if (!tip.empty()) tip += '\n';
-      tip += PanelName(panel) + " " + std::string(family.set.key) + "：" + text->second;
+      tip += PanelName(panel) + " " + std::string(family->key) + "：" + text->second;
     }
   }
   return tip;

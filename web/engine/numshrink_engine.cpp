@@ -81,11 +81,8 @@ const Panel& PanelNamed(const std::string& name) {
 }
 
 const ValueSetFamily& FamilyNamed(const Panel& panel, const std::string& key) {
-  for (const ValueSetFamily& family : panel.value_sets) {
-    if (family.key == key) return family;
-  }
-  for (const HistoryFamily& family : panel.history_sets) {
-    if (family.set.key == key) return family.set;
+  for (const ValueSetFamily* family : RunOrderFamilies(panel)) {
+    if (family->key == key) return *family;
   }
   throw std::invalid_argument("no value set " + key);
 }
