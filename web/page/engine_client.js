@@ -29,8 +29,7 @@ export class EngineClient {
     };
     this.worker.onerror = (event) => {
       event.preventDefault();
-      const reason = event.message ? `（${event.message}）` : '';
-      this.fail(new EngineFailure(`缩水引擎没有载入${reason}。请检查网络后刷新页面。`));
+      this.fail(engineNotLoaded(event.message));
     };
   }
 
@@ -71,3 +70,8 @@ export class EngineClient {
 
 // Why the engine cannot be used at all, as the user is told it.
 export class EngineFailure extends Error {}
+
+// The engine's module did not load, for `reason` when one is known.
+export function engineNotLoaded(reason) {
+  return new EngineFailure(`缩水引擎没有载入${reason ? `（${reason}）` : ''}。请检查网络后刷新页面。`);
+}

@@ -1,6 +1,6 @@
 // Starts the page: the engine's worker, the main window from the form table,
 // the tool panes, 更多条件, schemes and the offline cache.
-import { EngineClient, EngineFailure } from './engine_client.js';
+import { EngineClient, EngineFailure, engineNotLoaded } from './engine_client.js';
 import { scaleToWidth } from './form_layout.js';
 import { countLinesWith } from './long_text.js';
 import { MainWindow } from './main_window.js';
@@ -62,8 +62,7 @@ function showStartFailure(error) {
   const message = document.createElement('p');
   message.className = 'start-failure';
   message.setAttribute('role', 'alert');
-  message.textContent = error instanceof EngineFailure ? error.message
-    : `缩水引擎没有载入（${error.message}）。请检查网络后刷新页面。`;
+  message.textContent = (error instanceof EngineFailure ? error : engineNotLoaded(error.message)).message;
   container.replaceChildren(message);
   container.setAttribute('aria-busy', 'false');
   // Nothing behind them works without the engine.
