@@ -7,9 +7,9 @@
 // panel's boxes, value sets and history conditions as they change.
 import { element, labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
+import { PausedUpdate } from './paused_update.js';
 import { filled } from './patterns.js';
 
-const kDelayMs = 200;
 const kSvg = 'http://www.w3.org/2000/svg';
 // The chart's geometry in pixels: a column and the gap after it, the height
 // of the tallest column, and the room for the scale at the left.
@@ -29,6 +29,7 @@ function svg(tag, attributes) {
 class BacktestPane {
   constructor({ engine, main, panel, draws, tolerances, texts }) {
     this.engine = engine;
+    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
     this.texts = texts;
     this.main = main;
     this.panel = panel;
@@ -60,10 +61,10 @@ class BacktestPane {
     omitted.append(element('h3', texts.omissionsHeading), this.omissions);
     detail.append(tested, omitted);
     pane.append(this.problem, this.figures, this.chartBox, detail);
-    main.onConditionsChange(panel, () => this.soon());
+    main.onConditionsChange(panel, () => this.later.soon());
     draws.addEventListener('change', () => {
       this.showDraws();
-      this.soon(0);
+      this.later.soon(0);
     });
     this.pane = pane;
     this.showDraws();
@@ -96,8 +97,8 @@ class BacktestPane {
     this.prize = Object.assign(element('input'),
       { type: 'number', min: 0, max: this.panel.highestPrize, value: this.panel.defaultPrize, inputMode: 'decimal' });
     for (const control of [this.last, this.tolerant, this.prize]) {
-      control.addEventListener('input', () => this.soon());
-      control.addEventListener('change', () => this.soon());
+      control.addEventListener('input', () => this.later.soon());
+      control.addEventListener('change', () => this.later.soon());
     }
     const { texts } = this;
     this.last.title = texts.lastTip;
@@ -131,16 +132,6 @@ class BacktestPane {
     this.omissions.replaceChildren(head, ...rows);
   }
 
-  get open() {
-    return !this.pane.hidden;
-  }
-
-  soon(delay = kDelayMs) {
-    if (!this.open) return;
-    clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.update(), delay);
-  }
-
   settings() {
     const texts = this.main.texts(this.panel);
     let tolerance = null;
@@ -152,7 +143,7 @@ class BacktestPane {
   }
 
   async update() {
-    clearTimeout(this.timer);
+    this.later.cancel();
     if (!this.draws.current) {
       this.engine.overtake(this.channel);
       this.show({ error: '' });

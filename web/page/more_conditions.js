@@ -9,13 +9,14 @@
 // says why.
 import { element } from './elements.js';
 import { makePane, showPane } from './pane.js';
+import { PausedUpdate } from './paused_update.js';
 import { filled } from './patterns.js';
 import { familiesOf } from './value_set_store.js';
 
-const kDelayMs = 200;
 
 class MoreConditionsPane {
   constructor({ engine, main, panel, valueSets, draws, texts, showOther }) {
+    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
     this.engine = engine;
     this.draws = draws;
     this.texts = texts;
@@ -43,10 +44,10 @@ class MoreConditionsPane {
     rows.append(...this.rows.map((row) => row.group));
     this.historyRows = panel.historySets.map((family) => this.buildRow(family));
     pane.append(head, rows, this.buildHistory());
-    main.onConditionsChange(panel, () => this.soon());
+    main.onConditionsChange(panel, () => this.later.soon());
     draws.addEventListener('change', () => {
       this.showDraws();
-      this.soon(0);
+      this.later.soon(0);
     });
     this.pane = pane;
     this.showDraws();
@@ -133,23 +134,11 @@ class MoreConditionsPane {
     const listed = chips.map((chip) => chip.getAttribute('aria-pressed') === 'true');
     const text = await this.engine.call('valueSetText', this.panel.name, family.key, listed);
     this.writing -= 1;
-    if (!this.valueSets.set(this.panel.name, family.key, text)) this.soon(0);
-  }
-
-  get open() {
-    return !this.pane.hidden;
-  }
-
-  // After a pause in typing, as the statistics pane follows the boxes; with
-  // no delay, once the value sets a scheme or 全部清空 sets have all changed.
-  soon(delay = kDelayMs) {
-    if (!this.open) return;
-    clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.update(), delay);
+    if (!this.valueSets.set(this.panel.name, family.key, text)) this.later.soon(0);
   }
 
   async update() {
-    clearTimeout(this.timer);
+    this.later.cancel();
     this.showDraws();
     const answer = await this.engine.latest(this.channel, 'whatIfCounts', this.panel.name,
       this.main.texts(this.panel), this.draws.current);
@@ -202,7 +191,7 @@ export class MoreConditions {
     valueSets.addEventListener('change', ({ detail }) => {
       this.showSummary();
       // At once: the counts answer a chip, not a pause in typing.
-      this.panes.get(detail).soon(0);
+      this.panes.get(detail).later.soon(0);
     });
     this.showSummary();
   }

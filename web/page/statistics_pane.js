@@ -5,8 +5,8 @@
 // change.
 import { labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
+import { PausedUpdate } from './paused_update.js';
 
-const kDelayMs = 200;
 const freshTolerance = () => ({ ticked: new Set(), min: 0, max: 1 });
 
 function cell(tag, text) {
@@ -18,10 +18,11 @@ function cell(tag, text) {
 export class StatisticsPane {
   constructor({ engine, main, panels, valueSets, draws }) {
     this.engine = engine;
+    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
     this.draws = draws;
     draws.addEventListener('change', () => {
       this.engine.overtake('tolerantRun');
-      this.soon();
+      this.later.soon();
     });
     this.valueSets = valueSets;
     this.main = main;
@@ -41,7 +42,7 @@ export class StatisticsPane {
     const tolerance = settings ? { ...settings, ticked: new Set(settings.ticked) } : freshTolerance();
     this.tolerances.set(panelName, tolerance);
     if (this.pane && this.panel.name === panelName) this.showBounds();
-    this.soon();
+    this.later.soon();
   }
 
   showBounds() {
@@ -115,21 +116,15 @@ export class StatisticsPane {
       this.main.onConditionsChange(panel, () => {
         if (panel !== this.panel) return;
         this.engine.overtake('tolerantRun');
-        this.soon();
+        this.later.soon();
       });
     }
     this.pane = pane;
     this.showBounds();
   }
 
-  soon() {
-    if (!this.pane || this.pane.hidden) return;
-    clearTimeout(this.timer);
-    this.timer = setTimeout(() => this.update(), kDelayMs);
-  }
-
   async update() {
-    clearTimeout(this.timer);
+    this.later.cancel();
     const panel = this.panel;
     const asked = this.tolerance(panel.name);
     const statistics = await this.engine.latest('statistics', 'statistics', panel.name, this.main.texts(panel),
