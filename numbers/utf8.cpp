@@ -1,5 +1,8 @@
 #include "numbers/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace shrink {
 namespace {
 
@@ -35,11 +38,24 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// Past the ASCII bytes from `at`, eight at a time: a base is ASCII all
+// through. The last seven or fewer are left to the byte-by-byte check.
+std::size_t PastAsciiWords(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  while (text.size() - at >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    at += 8;
+  }
+  return at;
+}
+
 }  // namespace
 
 std::size_t FirstInvalidUtf8(std::string_view text) {
   std::size_t at = 0;
-  while (at < text.size()) {
+  while ((at = PastAsciiWords(text, at)) < text.size()) {
     const std::size_t length = SequenceLength(text, at);
     if (length == 0) return at;
     at += length;

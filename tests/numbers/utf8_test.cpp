@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace shrink {
@@ -37,6 +38,20 @@ TEST(FirstInvalidUtf8Test, Offsets) {
        0},
   };
   for (const Case& c : kCases) EXPECT_EQ(FirstInvalidUtf8(c.text), c.offset) << c.name;
+}
+
+// Runs of ASCII are passed over several bytes at a time: a fault is still
+// found at every place within and after such a step, and a character right
+// after a run is read whole.
+TEST(FirstInvalidUtf8Test, EveryPlaceAfterARunOfAscii) {
+  constexpr std::size_t kNone = std::string_view::npos;
+  for (std::size_t length = 0; length <= 24; ++length) {
+    const std::string ascii(length, '7');
+    EXPECT_EQ(FirstInvalidUtf8(ascii + "\x80" + ascii), length) << length;
+    EXPECT_EQ(FirstInvalidUtf8(ascii + "\xE5\x8F" + ascii), length) << length;
+    EXPECT_EQ(FirstInvalidUtf8(ascii + "\xE5\x8F\xB7" + ascii + "\xFF"), 2 * length + 3) << length;
+    EXPECT_EQ(FirstInvalidUtf8(ascii + "\xF0\x9F\x98\x80" + ascii), kNone) << length;
+  }
 }
 
 }  // namespace
