@@ -7,8 +7,9 @@ namespace {
 constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
 constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
 
-// The bytes a line break can start with.
-constexpr std::string_view kBreakStarts = "\r\n\xE2";
+// Whether a line break can start with `byte`. A plain test, not a search
+// in a set of bytes: it runs on every byte of a million-entry base.
+constexpr bool MayStartBreak(char byte) { return byte == '\r' || byte == '\n' || byte == '\xE2'; }
 
 }  // namespace
 
@@ -32,7 +33,8 @@ ShownSize SizeAsShown(std::string_view text) {
   ShownSize shown;
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (const std::size_t length = LineBreakLength(text, at); length > 0) {
+    if (const std::size_t length = MayStartBreak(text[at]) ? LineBreakLength(text, at) : 0;
+        length > 0) {
       ++shown.characters;
       ++shown.line_breaks;
       at += length;
@@ -51,21 +53,19 @@ std::string AsMultiLineBoxReads(std::string_view text) {
   // Text up to a break that must change is copied whole, "\r\n" breaks
   // included: a base of a million lines already read is one copy.
   std::size_t start = 0;
-  for (std::size_t at = text.find_first_of(kBreakStarts); at != std::string_view::npos;
-       at = text.find_first_of(kBreakStarts, at)) {
-    const std::size_t length = LineBreakLength(text, at);
-    if (length == 0) {  // a character that starts as a break does
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length = MayStartBreak(text[at]) ? LineBreakLength(text, at) : 0;
+    if (length == 0) {
       ++at;
       continue;
     }
-    if (text.substr(at, length) == "\r\n") {  // already as the box reads it
-      at += length;
-      continue;
+    if (text.substr(at, length) != "\r\n") {  // "\r\n" is already as the box reads it
+      read.append(text.substr(start, at - start));
+      read += "\r\n";
+      start = at + length;
     }
-    read.append(text.substr(start, at - start));
-    read += "\r\n";
     at += length;
-    start = at;
   }
   read.append(text.substr(start));
   return read;
