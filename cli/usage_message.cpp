@@ -1,5 +1,6 @@
 #include "cli/usage_message.h"
 
+#include <string>
 #include <string_view>
 
 #include "numbers/quoted.h"
@@ -15,6 +16,11 @@ bool StartsWith(std::string_view text, std::string_view start) {
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// "--min 的值 “x” 不是整数": an option's value that is not what it takes.
+std::string ValueIsNot(std::string_view option, std::string_view given, std::string_view kind) {
+  return std::string(option) + " 的值 " + Quoted(given) + " 不是" + std::string(kind);
 }
 
 }  // namespace
@@ -50,8 +56,7 @@ std::string UsageMessage(const CLI::ParseError& error) {
     const std::string_view given = what.substr(kConvert.size());
     const std::size_t equals = given.find(" = ");
     if (equals != std::string_view::npos) {
-      return std::string(given.substr(0, equals)) + " 的值 " + Quoted(given.substr(equals + 3)) +
-             " 不是整数";
+      return ValueIsNot(given.substr(0, equals), given.substr(equals + 3), "整数");
     }
   }
   // "--prize: Failed parsing x as a FLOAT", from an option that takes decimals
@@ -60,8 +65,7 @@ std::string UsageMessage(const CLI::ParseError& error) {
   if (const std::size_t at = what.find(kDecimal);
       at != std::string_view::npos && EndsWith(what, kAsDecimal)) {
     const std::string_view given = what.substr(at + kDecimal.size());
-    return std::string(what.substr(0, at)) + " 的值 " +
-           Quoted(given.substr(0, given.size() - kAsDecimal.size())) + " 不是数";
+    return ValueIsNot(what.substr(0, at), given.substr(0, given.size() - kAsDecimal.size()), "数");
   }
   // "--set: 1 required KEY=TEXT missing"
   if (EndsWith(what, " missing")) {
