@@ -29,7 +29,7 @@ function svg(tag, attributes) {
 class BacktestPane {
   constructor({ engine, main, panel, draws, tolerances, texts }) {
     this.engine = engine;
-    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
+    this.later = new PausedUpdate(() => this.pane, () => this.update());
     this.texts = texts;
     this.main = main;
     this.panel = panel;

@@ -13,10 +13,9 @@ import { PausedUpdate } from './paused_update.js';
 import { filled } from './patterns.js';
 import { familiesOf } from './value_set_store.js';
 
-
 class MoreConditionsPane {
   constructor({ engine, main, panel, valueSets, draws, texts, showOther }) {
-    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
+    this.later = new PausedUpdate(() => this.pane, () => this.update());
     this.engine = engine;
     this.draws = draws;
     this.texts = texts;

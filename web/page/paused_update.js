@@ -1,11 +1,12 @@
 // A pane's update once a run of changes has paused, so typing is answered
-// when it stops rather than key by key. While the pane is closed nothing is
-// asked for: opening it updates it.
+// when it stops rather than key by key. While the pane is closed, or not yet
+// made, nothing is asked for: opening it updates it.
 const kPauseMs = 200;
 
 export class PausedUpdate {
-  constructor(isOpen, update) {
-    this.isOpen = isOpen;
+  // `pane` gives the pane's element, or nothing before it is made.
+  constructor(pane, update) {
+    this.pane = pane;
     this.update = update;
     this.timer = 0;
   }
@@ -13,7 +14,8 @@ export class PausedUpdate {
   // Asks for the update `delay` ms after the last call; 0 for a change the
   // user did not type, such as new draws.
   soon(delay = kPauseMs) {
-    if (!this.isOpen()) return;
+    const pane = this.pane();
+    if (!pane || pane.hidden) return;
     clearTimeout(this.timer);
     this.timer = setTimeout(this.update, delay);
   }

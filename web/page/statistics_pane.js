@@ -3,22 +3,16 @@
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
 // conditions, and 查号. It follows the panel's boxes and value sets as they
 // change.
-import { labelled } from './elements.js';
+import { element, labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
 import { PausedUpdate } from './paused_update.js';
 
 const freshTolerance = () => ({ ticked: new Set(), min: 0, max: 1 });
 
-function cell(tag, text) {
-  const element = document.createElement(tag);
-  element.textContent = text;
-  return element;
-}
-
 export class StatisticsPane {
   constructor({ engine, main, panels, valueSets, draws }) {
     this.engine = engine;
-    this.later = new PausedUpdate(() => Boolean(this.pane) && !this.pane.hidden, () => this.update());
+    this.later = new PausedUpdate(() => this.pane, () => this.update());
     this.draws = draws;
     draws.addEventListener('change', () => {
       this.engine.overtake('tolerantRun');
@@ -66,7 +60,7 @@ export class StatisticsPane {
     const pane = makePane('条件统计与容错', 'statistics');
     this.chooser = document.createElement('select');
     for (const panel of this.panels) {
-      const option = cell('option', panel.caption);
+      const option = element('option', panel.caption);
       option.value = panel.name;
       this.chooser.append(option);
     }
@@ -88,26 +82,24 @@ export class StatisticsPane {
     }
     const tolerance = document.createElement('div');
     tolerance.className = 'tolerance';
-    const run = cell('button', '容错缩水');
-    run.type = 'button';
+    const run = element('button', '容错缩水');
     run.addEventListener('click', () => this.runTolerant());
     this.result = Object.assign(document.createElement('textarea'), { readOnly: true, rows: 4 });
     this.result.setAttribute('aria-label', '容错结果');
-    this.count = cell('output', '');
+    this.count = element('output', '');
     this.count.setAttribute('aria-label', '容错注数');
     tolerance.append(labelled('允许错 ', this.min), labelled(' 至 ', this.max), ' 个', run, this.count);
     this.member = Object.assign(document.createElement('input'),
       { type: 'text', inputMode: 'numeric', placeholder: this.panels[0].checkPlaceholder });
     this.member.setAttribute('aria-label', '查号');
-    const check = cell('button', '查号');
-    check.type = 'button';
+    const check = element('button', '查号');
     check.addEventListener('click', () => this.check());
-    this.verdict = cell('output', '');
+    this.verdict = element('output', '');
     this.verdict.setAttribute('aria-label', '查号结果');
     const checking = document.createElement('div');
     checking.className = 'tolerance';
     checking.append(this.member, check, this.verdict);
-    this.problem = cell('p', '');
+    this.problem = element('p', '');
     this.problem.setAttribute('role', 'status');
     pane.append(labelled('缩水条件栏 ', this.chooser), this.problem, this.table,
       this.histogram, tolerance, this.result, checking);
@@ -144,11 +136,11 @@ export class StatisticsPane {
     }
     const { ticked } = this.tolerances.get(panel.name);
     const head = document.createElement('tr');
-    for (const title of ['条件', '单独排除', '顺序排除', '唯一排除', '容错']) head.append(cell('th', title));
+    for (const title of ['条件', '单独排除', '顺序排除', '唯一排除', '容错']) head.append(element('th', title));
     const rows = statistics.conditions.map((counts) => {
       const row = document.createElement('tr');
-      row.append(cell('th', counts.key), cell('td', String(counts.alone)), cell('td', String(counts.inOrder)),
-        cell('td', String(counts.only)));
+      row.append(element('th', counts.key), element('td', String(counts.alone)), element('td', String(counts.inOrder)),
+        element('td', String(counts.only)));
       const tick = Object.assign(document.createElement('input'), { type: 'checkbox', checked: ticked.has(counts.key) });
       tick.setAttribute('aria-label', `容错 ${counts.key}`);
       tick.addEventListener('change', () => (tick.checked ? ticked.add(counts.key) : ticked.delete(counts.key)));
@@ -159,10 +151,10 @@ export class StatisticsPane {
     });
     this.table.replaceChildren(head, ...rows);
     const histogramHead = document.createElement('tr');
-    histogramHead.append(cell('th', '错误数'), cell('th', '注数'));
+    histogramHead.append(element('th', '错误数'), element('th', '注数'));
     this.histogram.replaceChildren(histogramHead, ...statistics.histogram.map((count, failed) => {
       const row = document.createElement('tr');
-      row.append(cell('td', String(failed)), cell('td', String(count)));
+      row.append(element('td', String(failed)), element('td', String(count)));
       return row;
     }));
   }
