@@ -101,7 +101,7 @@ BacktestReport Backtest(const Panel& panel, const ConditionTexts& texts,
   const ToleranceSettings plain;
   const ToleranceSettings& tolerance = settings.tolerance ? *settings.tolerance : plain;
 
-  const std::size_t tested = std::min(settings.last, draws.size() - 1);
+  const std::size_t tested = std::min(settings.last, LargestBacktestLast(draws.size()));
   const double full_set = FullSetSize(panel.width);
   BacktestReport report;
   report.prize = settings.prize;

@@ -16,8 +16,17 @@
 
 namespace shrink {
 
+// How many of the last draws are tested unless the user says otherwise.
+inline constexpr std::size_t kDefaultBacktestLast = 100;
+
+// The most draws a file of `draws` draws can test: every draw but the first,
+// which only serves as history. 0 with fewer than two draws.
+[[nodiscard]] constexpr std::size_t LargestBacktestLast(std::size_t draws) {
+  return draws < 2 ? 0 : draws - 1;
+}
+
 struct BacktestSettings {
-  std::size_t last = 100;  // how many of the file's last draws are tested
+  std::size_t last = kDefaultBacktestLast;  // how many of the file's last draws are tested
   // The tolerant run's settings; none for the plain run.
   std::optional<ToleranceSettings> tolerance;
   double prize = 0;  // 元 a hit wins

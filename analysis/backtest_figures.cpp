@@ -108,4 +108,12 @@ std::string BacktestSummary(const BacktestReport& report) {
          " 期，随机期望 " + Fixed(report.expected_hits, 1) + " 期";
 }
 
+std::string BacktestLastCutNote(std::size_t wanted, std::size_t draws) {
+  const std::size_t largest = LargestBacktestLast(draws);
+  if (largest == 0 || wanted <= largest) return {};
+  const std::string most = std::to_string(largest);
+  return "验证期数 " + std::to_string(wanted) + " 超过最多的 " + most + " 期，按 " + most +
+         " 期验证";
+}
+
 }  // namespace shrink

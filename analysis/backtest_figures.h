@@ -42,6 +42,12 @@ inline constexpr std::array<std::string_view, 4> kTestedDrawColumns{"期号", "�
 // The chart's summary for screen readers: "100 期中 31 期，随机期望 27.1 期".
 [[nodiscard]] std::string BacktestSummary(const BacktestReport& report);
 
+// What a front end says when the user asked to test `wanted` draws and a
+// file of `draws` draws can test fewer: "验证期数 100000 超过最多的 7312 期，按
+// 7312 期验证"; empty when `wanted` fits, or when the file can test nothing
+// (the backtest says why).
+[[nodiscard]] std::string BacktestLastCutNote(std::size_t wanted, std::size_t draws);
+
 // `value` with `decimals` digits after the point.
 [[nodiscard]] std::string Fixed(double value, int decimals);
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/backtest.h"
 #include "cli/draw_options.h"
 #include "cli/panel_conditions.h"
 
 namespace shrink::cli {
 
 struct BacktestOptions {
-  std::size_t last = 100;
+  std::size_t last = kDefaultBacktestLast;
   bool tolerant = false;
   std::optional<double> prize;
   bool json = false;

@@ -80,6 +80,32 @@ TEST(BacktestTest, TestsAtMostAllButTheFirstDraw) {
   EXPECT_THROW((void)Backtest(kLastThreePanel, {}, draws, Last(0)), std::invalid_argument);
 }
 
+// The front ends cap their 验证期数 with the engine's largest and say when a
+// wish was cut to it.
+TEST(BacktestTest, TheLargestLastAndTheNoteWhenAWishIsCut) {
+  struct Case {
+    const char* name;
+    std::size_t draws;
+    std::size_t wanted;
+    std::size_t largest;
+    const char* note;
+  };
+  constexpr Case kCases[] = {
+      {"no draws", 0, 100, 0, ""},
+      {"one draw tests nothing", 1, 100, 0, ""},
+      {"the default fits", 7313, kDefaultBacktestLast, 7312, ""},
+      {"exactly the largest", 7313, 7312, 7312, ""},
+      {"past the largest", 7313, 100000, 7312,
+       "验证期数 100000 超过最多的 7312 期，按 7312 期验证"},
+      {"the default past a short file", 31, kDefaultBacktestLast, 30,
+       "验证期数 100 超过最多的 30 期，按 30 期验证"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(LargestBacktestLast(c.draws), c.largest) << c.name;
+    EXPECT_EQ(BacktestLastCutNote(c.wanted, c.draws), c.note) << c.name;
+  }
+}
+
 // Every money figure is a plain number: a prize below 0, past the highest,
 // endless or not a number is refused, by the run as by the rule itself.
 TEST(BacktestTest, APrizeIsFromZeroToTheHighest) {
