@@ -12,6 +12,7 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -175,5 +176,5 @@ class BoxActionsTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(BoxActionsTest)
+NUMSHRINK_UNIT_TEST(BoxActionsTest);
 #include "box_actions_test.moc"

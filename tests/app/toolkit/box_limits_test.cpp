@@ -15,6 +15,7 @@
 #include "filters/box_limits.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -150,5 +151,5 @@ class BoxLimitsTest : public QObject {
   }
 };
 
-QTEST_MAIN(BoxLimitsTest)
+NUMSHRINK_UNIT_TEST(BoxLimitsTest);
 #include "box_limits_test.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/toolkit/close_filter.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::CloseFilter;
 
@@ -41,5 +42,5 @@ class CloseFilterTest : public QObject {
   }
 };
 
-QTEST_MAIN(CloseFilterTest)
+NUMSHRINK_UNIT_TEST(CloseFilterTest);
 #include "close_filter_test.moc"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tests/support/qt/mouse_actions.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ContextMenuFilter;
 using shrink::test_support::RightClick;
@@ -135,5 +136,5 @@ class ContextMenuFilterTest : public QObject {
   int made_ = 0;
 };
 
-QTEST_MAIN(ContextMenuFilterTest)
+NUMSHRINK_UNIT_TEST(ContextMenuFilterTest);
 #include "context_menu_filter_test.moc"

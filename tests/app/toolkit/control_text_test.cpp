@@ -13,6 +13,7 @@
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -192,5 +193,5 @@ class ControlTextTest : public QObject {
   std::unique_ptr<QWidget> form_;
 };
 
-QTEST_MAIN(ControlTextTest)
+NUMSHRINK_UNIT_TEST(ControlTextTest);
 #include "control_text_test.moc"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/toolkit/copy_key_filter.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::CopyKeyFilter;
 
@@ -37,5 +38,5 @@ class CopyKeyFilterTest : public QObject {
   }
 };
 
-QTEST_MAIN(CopyKeyFilterTest)
+NUMSHRINK_UNIT_TEST(CopyKeyFilterTest);
 #include "copy_key_filter_test.moc"

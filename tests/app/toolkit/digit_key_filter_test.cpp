@@ -8,6 +8,7 @@
 
 #include "app/toolkit/form_builder.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -135,5 +136,5 @@ class DigitKeyFilterTest : public QObject {
   QLineEdit* box_ = nullptr;
 };
 
-QTEST_MAIN(DigitKeyFilterTest)
+NUMSHRINK_UNIT_TEST(DigitKeyFilterTest);
 #include "digit_key_filter_test.moc"

@@ -2,6 +2,7 @@
 // (as a copy, once the drop is over) and nothing else is; other drags reach
 // the widget as before.
 #include "app/toolkit/file_drop_filter.h"
+#include "tests/support/qt/unit_tests.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -120,5 +121,5 @@ class FileDropFilterTest : public QObject {
   }
 };
 
-QTEST_MAIN(FileDropFilterTest)
+NUMSHRINK_UNIT_TEST(FileDropFilterTest);
 #include "file_drop_filter_test.moc"

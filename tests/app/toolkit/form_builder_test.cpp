@@ -16,6 +16,7 @@
 #include "filters/box_limits.h"
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -161,5 +162,5 @@ class FormBuilderTest : public QObject {
   std::unique_ptr<QWidget> form_;
 };
 
-QTEST_MAIN(FormBuilderTest)
+NUMSHRINK_UNIT_TEST(FormBuilderTest);
 #include "form_builder_test.moc"

@@ -9,6 +9,7 @@
 
 #include "app/toolkit/message_box.h"
 #include "tests/support/qt/message_catcher.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::test_support::MessageCatcher;
 
@@ -48,5 +49,5 @@ class MessageBoxTest : public QObject {
   }
 };
 
-QTEST_MAIN(MessageBoxTest)
+NUMSHRINK_UNIT_TEST(MessageBoxTest);
 #include "message_box_test.moc"

@@ -14,6 +14,7 @@
 #include "app/toolkit/box_actions.h"
 #include "app/toolkit/control_text.h"
 #include "numbers/number_list.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::PieceCounter;
@@ -173,5 +174,5 @@ class PieceCounterTest : public QObject {
   std::size_t seen_in_handler_ = 0;
 };
 
-QTEST_MAIN(PieceCounterTest)
+NUMSHRINK_UNIT_TEST(PieceCounterTest);
 #include "piece_counter_test.moc"

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/toolkit/text_box.h"
+#include "tests/support/qt/unit_tests.h"
 
 class QtTranslationsTest : public QObject {
   Q_OBJECT
@@ -46,5 +47,5 @@ class QtTranslationsTest : public QObject {
   }
 };
 
-QTEST_MAIN(QtTranslationsTest)
+NUMSHRINK_UNIT_TEST(QtTranslationsTest);
 #include "qt_translations_test.moc"

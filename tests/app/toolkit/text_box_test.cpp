@@ -10,6 +10,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/toolkit/text_box.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::SetControlText;
@@ -81,5 +82,5 @@ class TextBoxTest : public QObject {
   std::unique_ptr<TextBox> box_;
 };
 
-QTEST_MAIN(TextBoxTest)
+NUMSHRINK_UNIT_TEST(TextBoxTest);
 #include "text_box_test.moc"

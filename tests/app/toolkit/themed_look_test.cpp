@@ -10,6 +10,7 @@
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/themed_look.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -122,5 +123,5 @@ class ThemedLookTest : public QObject {
   std::unique_ptr<QWidget> opened_after_;
 };
 
-QTEST_MAIN(ThemedLookTest)
+NUMSHRINK_UNIT_TEST(ThemedLookTest);
 #include "themed_look_test.moc"

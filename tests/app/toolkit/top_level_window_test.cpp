@@ -8,6 +8,7 @@
 
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/top_level_window.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -95,5 +96,5 @@ class TopLevelWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(TopLevelWindowTest)
+NUMSHRINK_UNIT_TEST(TopLevelWindowTest);
 #include "top_level_window_test.moc"

@@ -8,6 +8,7 @@
 
 #include "app/toolkit/themed_look.h"
 #include "app/toolkit/wrapping_button.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::FontFittingCaption;
 using shrink::gui::kCaptionFlags;
@@ -90,5 +91,5 @@ class WrappingButtonTest : public QObject {
   }
 };
 
-QTEST_MAIN(WrappingButtonTest)
+NUMSHRINK_UNIT_TEST(WrappingButtonTest);
 #include "wrapping_button_test.moc"

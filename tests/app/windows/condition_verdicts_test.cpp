@@ -8,6 +8,7 @@
 
 #include "analysis/condition_analysis.h"
 #include "filters/panels.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ConditionVerdicts;
 using shrink::gui::StepText;
@@ -75,5 +76,5 @@ class ConditionVerdictsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ConditionVerdictsTest)
+NUMSHRINK_UNIT_TEST(ConditionVerdictsTest);
 #include "condition_verdicts_test.moc"

@@ -8,6 +8,7 @@
 #include "app/toolkit/form_builder.h"
 #include "app/windows/form_boxes.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -64,5 +65,5 @@ class FormBoxesTest : public QObject {
   std::unique_ptr<QWidget> form_;
 };
 
-QTEST_MAIN(FormBoxesTest)
+NUMSHRINK_UNIT_TEST(FormBoxesTest);
 #include "form_boxes_test.moc"

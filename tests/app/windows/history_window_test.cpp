@@ -32,6 +32,7 @@
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::BacktestChart;
 using shrink::gui::HistoryWindow;
@@ -329,5 +330,5 @@ class HistoryWindowTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 };
 
-QTEST_MAIN(HistoryWindowTest)
+NUMSHRINK_UNIT_TEST(HistoryWindowTest);
 #include "history_window_test.moc"

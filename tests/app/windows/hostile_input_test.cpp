@@ -20,6 +20,7 @@
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/refused_paste.h"
+#include "tests/support/qt/unit_tests.h"
 
 using namespace Qt::StringLiterals;
 using shrink::gui::ControlText;
@@ -345,5 +346,5 @@ class HostileInputTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(HostileInputTest)
+NUMSHRINK_UNIT_TEST(HostileInputTest);
 #include "hostile_input_test.moc"

@@ -17,6 +17,7 @@
 #include "tests/support/qt/form_rows.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/spoken_labels.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlRow;
 using shrink::gui::SetControlText;
@@ -254,5 +255,5 @@ class IntersectWindowsTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(IntersectWindowsTest)
+NUMSHRINK_UNIT_TEST(IntersectWindowsTest);
 #include "intersect_windows_test.moc"

@@ -30,6 +30,7 @@
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::DrawStore;
@@ -270,5 +271,5 @@ class MainWindowHistoryTest : public QObject {
   QString draws_answer_;
 };
 
-QTEST_MAIN(MainWindowHistoryTest)
+NUMSHRINK_UNIT_TEST(MainWindowHistoryTest);
 #include "main_window_history_test.moc"

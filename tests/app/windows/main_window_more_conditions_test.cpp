@@ -22,6 +22,7 @@
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::FindStep;
 using shrink::kLastThreePanel;
@@ -320,5 +321,5 @@ class MainWindowMoreConditionsTest : public QObject {
   QString save_answer_;
 };
 
-QTEST_MAIN(MainWindowMoreConditionsTest)
+NUMSHRINK_UNIT_TEST(MainWindowMoreConditionsTest);
 #include "main_window_more_conditions_test.moc"

@@ -35,6 +35,7 @@
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::MainWindow;
@@ -744,5 +745,5 @@ class MainWindowSchemesTest : public QObject {
   QStringList folders_;
 };
 
-QTEST_MAIN(MainWindowSchemesTest)
+NUMSHRINK_UNIT_TEST(MainWindowSchemesTest);
 #include "main_window_schemes_test.moc"

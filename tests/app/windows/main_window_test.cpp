@@ -27,6 +27,7 @@
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::ControlKind;
 using shrink::forms::ControlRow;
@@ -750,5 +751,5 @@ class MainWindowTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(MainWindowTest)
+NUMSHRINK_UNIT_TEST(MainWindowTest);
 #include "main_window_test.moc"

@@ -21,6 +21,7 @@
 #include "filters/value_sets/value_set_steps.h"
 #include "forms/main_window_form.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::FindStep;
 using shrink::kLastThreePanel;
@@ -367,5 +368,5 @@ class MoreConditionsWindowTest : public QObject {
   std::unique_ptr<MoreConditionsWindow> window_;
 };
 
-QTEST_MAIN(MoreConditionsWindowTest)
+NUMSHRINK_UNIT_TEST(MoreConditionsWindowTest);
 #include "more_conditions_window_test.moc"

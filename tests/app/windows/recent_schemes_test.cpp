@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::ForgetScheme;
 using shrink::gui::RecentSchemes;
@@ -80,5 +81,5 @@ class RecentSchemesTest : public QObject {
   ScratchSettings settings_;
 };
 
-QTEST_MAIN(RecentSchemesTest)
+NUMSHRINK_UNIT_TEST(RecentSchemesTest);
 #include "recent_schemes_test.moc"

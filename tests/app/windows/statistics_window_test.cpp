@@ -29,6 +29,7 @@
 #include "filters/panels.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/spoken_labels.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::ToleranceSettings;
 using shrink::gui::ControlText;
@@ -627,5 +628,5 @@ class StatisticsWindowTest : public QObject {
   std::unique_ptr<StatisticsWindow> window_;
 };
 
-QTEST_MAIN(StatisticsWindowTest)
+NUMSHRINK_UNIT_TEST(StatisticsWindowTest);
 #include "statistics_window_test.moc"

@@ -17,6 +17,7 @@
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/message_catcher.h"
 #include "tests/support/qt/spoken_labels.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::forms::kThreeTwoToolForm;
 using shrink::gui::SetControlText;
@@ -290,5 +291,5 @@ class ThreeTwoToolWindowTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(ThreeTwoToolWindowTest)
+NUMSHRINK_UNIT_TEST(ThreeTwoToolWindowTest);
 #include "three_two_tool_window_test.moc"

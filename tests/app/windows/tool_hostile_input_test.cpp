@@ -17,6 +17,7 @@
 #include "tests/support/peak_memory.h"
 #include "tests/support/qt/form_user.h"
 #include "tests/support/qt/refused_paste.h"
+#include "tests/support/qt/unit_tests.h"
 
 using namespace Qt::StringLiterals;
 using shrink::gui::ControlText;
@@ -283,5 +284,5 @@ class ToolHostileInputTest : public QObject {
   FormUser user_;
 };
 
-QTEST_MAIN(ToolHostileInputTest)
+NUMSHRINK_UNIT_TEST(ToolHostileInputTest);
 #include "tool_hostile_input_test.moc"

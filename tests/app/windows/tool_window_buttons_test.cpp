@@ -8,6 +8,7 @@
 
 #include "app/windows/main_window.h"
 #include "tests/support/qt/form_user.h"
+#include "tests/support/qt/unit_tests.h"
 
 using shrink::gui::MainWindow;
 using shrink::test_support::FormUser;
@@ -97,5 +98,5 @@ class ToolWindowButtonsTest : public QObject {
   std::unique_ptr<MainWindow> main_;
 };
 
-QTEST_MAIN(ToolWindowButtonsTest)
+NUMSHRINK_UNIT_TEST(ToolWindowButtonsTest);
 #include "tool_window_buttons_test.moc"
