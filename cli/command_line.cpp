@@ -246,6 +246,7 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   backtest
       ->add_option("--last", options.backtest.last,
                    "验证最后 N 期（默认 100；最多为期数减一，因第一期之前没有历史）")
+      ->check(CountValidator())
       ->type_name("N");
   backtest->add_flag("--tolerant", options.backtest.tolerant,
                      "每期用容错结果代替缩水结果（容错设置取方案的，或 --tick、--min、--max）");
@@ -266,7 +267,6 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "最长连错为连续不中的最多期数，其后的概率是同样注数的随机号码出现同样长或更长连错的"
       "概率（按每期注数精确计算）；当前连错为最近连续不中的期数。");
   commands.emplace_back(backtest, [&options](InputFiles& inputs) {
-    if (options.backtest.last == 0) throw UsageError("--last 至少为 1");
     if (options.backtest.prize) {
       if (const std::string refusal = PrizeRefusal(*options.backtest.prize); !refusal.empty()) {
         throw UsageError("--prize：" + refusal);
