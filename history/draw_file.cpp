@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "filters/box_limits.h"
 #include "history/gbk_text.h"
 #include "history/utf16_text.h"
 #include "numbers/read_at_most.h"
+#include "numbers/read_limits.h"
 #include "numbers/system_reason.h"
 #include "numbers/utf8.h"
 
@@ -439,7 +439,7 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
   return file;
 }
 
-std::size_t DrawFileByteLimit() { return BoxByteLimit(BoxKind::kList); }
+std::size_t DrawFileByteLimit() { return Utf8ByteLimit(kListBoxCharacterLimit); }
 
 DrawFile LoadDrawFile(const std::filesystem::path& file, int width) {
   const std::string name = TextAsUtf8(file.string());
