@@ -270,12 +270,16 @@ Number DigitsAt(const Fields& fields, std::size_t issue, const Columns& columns,
   return number;
 }
 
-// A line that starts with a 期号 and holds a number of either width.
+// A line that starts with a 期号 and holds a number of either width. One is
+// kept for every draw line until the width is known, so it holds places in
+// the text rather than views: 40 bytes, not 64.
 struct Candidate {
   std::uint64_t issue_value;
-  std::string_view text;   // the line, for when it is skipped
-  std::string_view issue;  // digits only
-  std::size_t line;
+  std::uint32_t line;
+  std::uint32_t text_at;  // the line, for when it is skipped
+  std::uint32_t text_size;
+  std::uint32_t issue_at;  // the 期号's digits
+  std::uint8_t issue_size;
   Number three;
   Number five;
 
@@ -352,7 +356,19 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
   }
   const std::string name = TextAsUtf8(file_name);
   std::string decoded;
-  std::string_view text = TextOf(bytes, decoded);
+  const std::string_view whole = TextOf(bytes, decoded);
+  if (whole.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw DrawFileError(name + "：超过 " +
+                        std::to_string(std::numeric_limits<std::uint32_t>::max()) + " 字节，" +
+                        std::string(kDrawFileTooLong));
+  }
+  const auto at = [whole](std::string_view part) {
+    return static_cast<std::uint32_t>(part.data() - whole.data());
+  };
+  const auto text_of = [whole](const Candidate& candidate) {
+    return whole.substr(candidate.text_at, candidate.text_size);
+  };
+  std::string_view text = whole;
 
   // One pass over the lines keeps only those that hold a draw of either
   // width; any other is counted as it comes, so a file of junk costs no
@@ -391,7 +407,14 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
       continue;
     }
     issue_seen = true;
-    Candidate read{IssueValue(issue->digits), line, issue->digits, number, {}, {}};
+    Candidate read{IssueValue(issue->digits),
+                   static_cast<std::uint32_t>(number),
+                   at(line),
+                   static_cast<std::uint32_t>(line.size()),
+                   at(issue->digits),
+                   static_cast<std::uint8_t>(issue->digits.size()),
+                   {},
+                   {}};
     ReadNumbers(fields, issue->last, columns, read);
     if (read.three.read || read.five.read) {
       candidates.push_back(read);
@@ -406,12 +429,12 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
                     [](const Candidate& candidate) { return candidate.five.read; });
     file.width = !candidates.empty() && all_five ? 5 : 3;
   }
-  const auto wrong_width =
-      std::remove_if(candidates.begin(), candidates.end(), [&file](const Candidate& candidate) {
-        if (candidate.With(file.width).read) return false;
-        Skip(file, candidate.line, candidate.text);
-        return true;
-      });
+  const auto wrong_width = std::remove_if(candidates.begin(), candidates.end(),
+                                          [&file, &text_of](const Candidate& candidate) {
+                                            if (candidate.With(file.width).read) return false;
+                                            Skip(file, candidate.line, text_of(candidate));
+                                            return true;
+                                          });
   candidates.erase(wrong_width, candidates.end());
   if (candidates.empty()) throw DrawFileError(NoDrawMessage(name, width));
 
@@ -424,8 +447,8 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
     const std::string_view digits(candidate.With(file.width).digits.data(),
                                   static_cast<std::size_t>(file.width));
     if (file.draws.empty() || file.draws.back().issue_value != candidate.issue_value) {
-      file.draws.push_back(Draw{std::string(candidate.issue), candidate.issue_value,
-                                std::string(digits), candidate.line});
+      file.draws.push_back(Draw{std::string(whole.substr(candidate.issue_at, candidate.issue_size)),
+                                candidate.issue_value, std::string(digits), candidate.line});
       continue;
     }
     const Draw& first = file.draws.back();
@@ -434,7 +457,7 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
                           std::to_string(first.line) + " 行是 " + first.digits + "，第 " +
                           std::to_string(candidate.line) + " 行是 " + std::string(digits));
     }
-    Skip(file, candidate.line, candidate.text);
+    Skip(file, candidate.line, text_of(candidate));
   }
   return file;
 }

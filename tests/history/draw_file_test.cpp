@@ -272,6 +272,19 @@ TEST(DrawFileTest, LineEndsBomAndGbk) {
   });
 }
 
+// Lines are sorted out as they are read: a few draws among many lines of
+// junk come out in order, every junk line counted.
+TEST(DrawFileTest, AFewDrawsAmongManyJunkLines) {
+  std::string bytes;
+  for (int line = 1; line <= 300'000; ++line) {
+    bytes += line % 100'000 == 0 ? std::to_string(2004004 - line / 100'000) + " 123\n" : "x\n";
+  }
+  const DrawFile file = ParseDraws(bytes, "junk.txt");
+  EXPECT_EQ(Described(file),
+            "W3 2004001:123@300000 2004002:123@200000 2004003:123@100000 | skipped 299997, line "
+            "1: x");
+}
+
 TEST(DrawFileTest, RefusesAFileWithoutADrawOrWithTwoNumbersForOneIssue) {
   struct Refusal {
     const char* name;
