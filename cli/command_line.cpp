@@ -328,9 +328,10 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "每一位的当前遗漏（距它上次在该位开出隔了几期，从未开出则为期数）");
   draws
       ->add_option("FILE", options.draws.file,
-                   "开奖数据文件（\"-\"：标准输入），UTF-8 或 GBK：每期一行，期号（4 到 12 位"
-                   "数字），可有日期（2024-06-02），然后是号码（816 或 8,1,6），其后各列不读；"
-                   "其他的行跳过")
+                   "开奖数据文件（\"-\"：标准输入），UTF-8、UTF-16 或 GBK：每期一行，期号（4 到 "
+                   "12 位数字，或写作 第2025189期），可有日期（2024-06-02），然后是号码（816 或 "
+                   "8,1,6），其后各列不读；标题行写明号码所在的列（百,十,个 或 开奖号码1… 等）时，"
+                   "只读这些列；其他的行跳过")
       ->required()
       ->type_name("");
   AddDigitsOption(draws, options.draws);
