@@ -86,18 +86,23 @@ BacktestReport Backtest(const Panel& panel, const ConditionTexts& texts,
     }
     ticked = TickedMask(filled, settings.tolerance->ticked);
   }
-  // The history conditions run last: the ones before them are the same for
-  // every draw and are worked out once.
-  std::size_t fixed = 0;
-  while (fixed < filled.size() && filled[fixed].history == nullptr) ++fixed;
-  const FailMasks fixed_masks =
-      BuildFailMasks(panel.width, std::span<const FilledCondition>(filled).first(fixed));
+  // The conditions that read no history are the same for every draw and are
+  // worked out once; a history condition is told by its family, wherever it
+  // stands among the steps, and passes every member until its draw's test.
+  const auto members = static_cast<std::size_t>(FullSetSize(panel.width));
+  std::vector<std::vector<bool>> kept;
   std::vector<HistoryTest> history_tests;
-  for (std::size_t i = fixed; i < filled.size(); ++i) {
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    if (filled[i].history == nullptr) {
+      kept.push_back(MembersKept(filled[i].apply, filled[i].text, panel.width));
+      continue;
+    }
+    kept.emplace_back(members, true);
     history_tests.push_back({filled[i].history,
                              ListedValues(filled[i].history->set, filled[i].text),
                              FailMask{1} << i});
   }
+  const FailMasks fixed_masks = FailMasksOfKept(panel.width, kept);
   const ToleranceSettings plain;
   const ToleranceSettings& tolerance = settings.tolerance ? *settings.tolerance : plain;
 

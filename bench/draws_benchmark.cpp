@@ -1,6 +1,7 @@
 // Reading draw files: 8,000 draws of the heaviest shape real files have
 // (GBK, newest first, a dozen columns a line), from bytes in memory and from
-// the disk through the bounded read.
+// the disk through the bounded read; and a file of junk lines around a few
+// draws, whose lines must cost no allocation each.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "bench/bench_inputs.h"
 #include "history/draw_file.h"
 
@@ -36,6 +38,21 @@ void BM_LoadDrawFile(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kDraws));
 }
 BENCHMARK(BM_LoadDrawFile)->Unit(benchmark::kMillisecond);
+
+// The largest draw file the reader takes, of one-character lines with a
+// draw every 100,000: a line that is no draw keeps nothing, so allocations
+// stay a few a call however many lines there are.
+void BM_ParseDrawsAmongJunk(benchmark::State& state) {
+  std::string bytes;
+  for (std::size_t line = 0; bytes.size() + 16 < DrawFileByteLimit(); ++line) {
+    bytes += line % 100'000 == 0 ? std::to_string(2004001 + line / 100'000) + ",1,2,3\n" : "x\n";
+  }
+  const AllocationTally tally;
+  for (auto _ : state) benchmark::DoNotOptimize(ParseDraws(bytes, "junk.txt"));
+  tally.Report(state);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseDrawsAmongJunk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace shrink::bench

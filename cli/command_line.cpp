@@ -246,6 +246,7 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   backtest
       ->add_option("--last", options.backtest.last,
                    "验证最后 N 期（默认 100；最多为期数减一，因第一期之前没有历史）")
+      ->check(CountValidator())
       ->type_name("N");
   backtest->add_flag("--tolerant", options.backtest.tolerant,
                      "每期用容错结果代替缩水结果（容错设置取方案的，或 --tick、--min、--max）");
@@ -266,7 +267,6 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "最长连错为连续不中的最多期数，其后的概率是同样注数的随机号码出现同样长或更长连错的"
       "概率（按每期注数精确计算）；当前连错为最近连续不中的期数。");
   commands.emplace_back(backtest, [&options](InputFiles& inputs) {
-    if (options.backtest.last == 0) throw UsageError("--last 至少为 1");
     if (options.backtest.prize) {
       if (const std::string refusal = PrizeRefusal(*options.backtest.prize); !refusal.empty()) {
         throw UsageError("--prize：" + refusal);
@@ -328,9 +328,10 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
       "每一位的当前遗漏（距它上次在该位开出隔了几期，从未开出则为期数）");
   draws
       ->add_option("FILE", options.draws.file,
-                   "开奖数据文件（\"-\"：标准输入），UTF-8 或 GBK：每期一行，期号（4 到 12 位"
-                   "数字），可有日期（2024-06-02），然后是号码（816 或 8,1,6），其后各列不读；"
-                   "其他的行跳过")
+                   "开奖数据文件（\"-\"：标准输入），UTF-8、UTF-16 或 GBK：每期一行，期号（4 到 "
+                   "12 位数字，或写作 第2025189期），可有日期（2024-06-02），然后是号码（816 或 "
+                   "8,1,6），其后各列不读；标题行写明号码所在的列（百,十,个 或 开奖号码1… 等）时，"
+                   "只读这些列；其他的行跳过")
       ->required()
       ->type_name("");
   AddDigitsOption(draws, options.draws);

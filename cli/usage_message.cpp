@@ -1,5 +1,7 @@
 #include "cli/usage_message.h"
 
+#include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,38 @@ std::string ValueIsNot(std::string_view option, std::string_view given, std::str
   return std::string(option) + " 的值 " + Quoted(given) + " 不是" + std::string(kind);
 }
 
+// "--last 的值 “99999999999999999999” 太大": a count the option cannot hold.
+std::string ValueIsTooLarge(std::string_view option, std::string_view given) {
+  return std::string(option) + " 的值 " + Quoted(given) + " 太大";
+}
+
+// How CLI11 reports a value its checks refused, "--prize: Failed parsing x
+// as a FLOAT"; CountValidator's refusals take the same shape.
+constexpr std::string_view kFailedParsing = ": Failed parsing ";
+constexpr std::string_view kAsDecimal = " as a FLOAT";
+constexpr std::string_view kAsCount = " as a COUNT";
+constexpr std::string_view kTooLarge = " as a COUNT too large";
+
 }  // namespace
+
+CLI::Validator CountValidator() {
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        const bool digits =
+            !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || value.find_first_not_of('0') == std::string::npos) {
+          return std::string(kFailedParsing.substr(2)) + value + std::string(kAsCount);
+        }
+        std::size_t count = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (error != std::errc())
+          return std::string(kFailedParsing.substr(2)) + value + std::string(kTooLarge);
+        // Decimal as written: CLI11 would read a leading zero as octal.
+        value = std::to_string(count);
+        return {};
+      },
+      "");
+}
 
 void SpeakChinese(CLI::App& app) {
   const auto formatter = app.get_formatter();
@@ -59,13 +92,17 @@ std::string UsageMessage(const CLI::ParseError& error) {
       return ValueIsNot(given.substr(0, equals), given.substr(equals + 3), "整数");
     }
   }
-  // "--prize: Failed parsing x as a FLOAT", from an option that takes decimals
-  constexpr std::string_view kDecimal = ": Failed parsing ";
-  constexpr std::string_view kAsDecimal = " as a FLOAT";
-  if (const std::size_t at = what.find(kDecimal);
-      at != std::string_view::npos && EndsWith(what, kAsDecimal)) {
-    const std::string_view given = what.substr(at + kDecimal.size());
-    return ValueIsNot(what.substr(0, at), given.substr(0, given.size() - kAsDecimal.size()), "数");
+  // "--prize: Failed parsing x as a FLOAT", from an option that takes
+  // decimals; "--last: Failed parsing -1 as a COUNT", from one that counts.
+  if (const std::size_t at = what.find(kFailedParsing); at != std::string_view::npos) {
+    const std::string_view option = what.substr(0, at);
+    const std::string_view given = what.substr(at + kFailedParsing.size());
+    const auto before = [given](std::string_view end) {
+      return given.substr(0, given.size() - end.size());
+    };
+    if (EndsWith(given, kAsDecimal)) return ValueIsNot(option, before(kAsDecimal), "数");
+    if (EndsWith(given, kTooLarge)) return ValueIsTooLarge(option, before(kTooLarge));
+    if (EndsWith(given, kAsCount)) return ValueIsNot(option, before(kAsCount), "正整数");
   }
   // "--set: 1 required KEY=TEXT missing"
   if (EndsWith(what, " missing")) {

@@ -12,9 +12,16 @@ namespace shrink::cli {
 // before its subcommands are added, which inherit them.
 void SpeakChinese(CLI::App& app);
 
+// Checks the value of an option that counts something (--last): a whole
+// number from 1 in decimal digits, that the count can hold. CLI11 alone
+// would take "-1" as the largest count and "010" as eight. A refusal reads
+// as UsageMessage words it.
+[[nodiscard]] CLI::Validator CountValidator();
+
 // What a usage error CLI11 found says, in Chinese: a missing command, a
 // missing argument or value, an argument not expected, a value that is not a
-// number. Anything else keeps CLI11's words after a Chinese heading.
+// number or not a count, a count too large. Anything else keeps CLI11's words after a Chinese
+// heading.
 [[nodiscard]] std::string UsageMessage(const CLI::ParseError& error);
 
 }  // namespace shrink::cli

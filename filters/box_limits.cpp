@@ -3,7 +3,7 @@
 #include <array>
 
 #include "filters/box_text.h"
-#include "filters/value_sets/value_set_steps.h"
+#include "filters/step_families.h"
 #include "numbers/utf8.h"
 
 namespace shrink {
@@ -27,7 +27,7 @@ constexpr std::array<Limits, 4> kLimits{{
 }  // namespace
 
 std::size_t BoxByteLimit(BoxKind kind) {
-  return 3 * kLimits[static_cast<std::size_t>(kind)].characters;
+  return Utf8ByteLimit(kLimits[static_cast<std::size_t>(kind)].characters);
 }
 
 std::string_view BoxWords(BoxKind kind) { return kLimits[static_cast<std::size_t>(kind)].box; }

@@ -8,27 +8,12 @@
 #include <string_view>
 
 #include "filters/boxes.h"
+#include "numbers/read_limits.h"
 
 namespace shrink {
 
-// Characters (UTF-16 code units, as the window counts them; "\r\n" counts one)
-// a list box holds at most.
-inline constexpr std::size_t kListBoxCharacterLimit = 8'000'000;
-// Lines a list box holds at most.
-inline constexpr std::size_t kListBoxLineLimit = 2'000'000;
-// Characters a bold-group box holds at most (one line).
-inline constexpr std::size_t kBoldGroupCharacterLimit = 32'767;
-// Characters a digit box holds at most (one line).
-inline constexpr std::size_t kDigitBoxCharacterLimit = 10;
-// Characters and lines a value-set condition holds at most: many times its
-// longest canonical text (107 characters), and far from a base's size.
-inline constexpr std::size_t kValueSetCharacterLimit = 1000;
-inline constexpr std::size_t kValueSetLineLimit = 1000;
-
-// The most bytes a text that a box of `kind` holds can take as UTF-8: three a
-// character (a character past U+FFFF takes four bytes for two, a line break
-// at most two for one), so that a file longer than this is refused without
-// being read whole.
+// The most bytes a text that a box of `kind` holds can take as UTF-8
+// (Utf8ByteLimit of its characters).
 [[nodiscard]] std::size_t BoxByteLimit(BoxKind kind);
 
 // What the user calls a box of `kind` in messages: "数字框", "胆组框", "号码框".

@@ -39,7 +39,7 @@ void CheckDraws(std::string_view bytes, const DrawFile& file, int width) {
   const Draw* previous = nullptr;
   for (const Draw& draw : file.draws) {
     Require(draw.issue.size() >= 4 && draw.issue.size() <= 12 && AllDigits(draw.issue) &&
-                std::stoull(draw.issue) == draw.issue_value,
+                shrink::IssueValue(draw.issue) == draw.issue_value,
             "ParseDraws", "gives a 期号 that is not one", {input, Shown{"期号", draw.issue}});
     Require(draw.digits.size() == static_cast<std::size_t>(file.width) && AllDigits(draw.digits),
             "ParseDraws", "gives a number that is not of the file's width",

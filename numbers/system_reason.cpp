@@ -52,8 +52,9 @@ std::string SystemReason(const std::error_code& error) {
   if (error.category() == std::generic_category() || error.category() == std::system_category()) {
     return SystemReason(error.value());
   }
-  return "系统错误（" + std::string(error.category().name()) + " 错误号 " +
-         std::to_string(error.value()) + "）";
+  // Another category is the C++ library's (a future, a stream); its name is
+  // English, so the message says only where the error came from.
+  return "程序库错误（错误号 " + std::to_string(error.value()) + "）";
 }
 
 }  // namespace shrink

@@ -13,7 +13,7 @@ namespace shrink {
 [[nodiscard]] std::string SystemReason(int error);
 
 // SystemReason of the error number an error code of the system carries; an
-// error of another category is told by its category and number.
+// error of another category is "程序库错误（错误号 N）".
 [[nodiscard]] std::string SystemReason(const std::error_code& error);
 
 }  // namespace shrink

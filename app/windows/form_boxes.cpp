@@ -4,6 +4,7 @@
 
 #include "app/toolkit/control_text.h"
 #include "app/windows/value_set_store.h"
+#include "filters/step_families.h"
 #include "filters/value_sets/value_set_steps.h"
 
 namespace shrink::gui {

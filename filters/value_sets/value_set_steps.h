@@ -1,6 +1,6 @@
 // The value-set families as pipeline steps, so that runs, statistics,
 // tolerance, schemes and the command line take them as they take the form's
-// boxes; and the family behind a value-set step.
+// boxes. filters/step_families.h finds the family behind a step.
 #pragma once
 
 #include <array>
@@ -25,9 +25,5 @@ inline constexpr auto kLastThreeValueSetSteps = value_sets::StepsOf<value_sets::
     std::make_index_sequence<value_sets::kLastThreeFamilies.size()>());
 inline constexpr auto kLastTwoValueSetSteps = value_sets::StepsOf<value_sets::kLastTwoFamilies>(
     std::make_index_sequence<value_sets::kLastTwoFamilies.size()>());
-
-// The family whose box is `box`, or nullptr when no family has it. A history
-// condition's text reads as a value set's, so its family's `set` is found too.
-[[nodiscard]] const ValueSetFamily* FindValueSetFamily(int box);
 
 }  // namespace shrink

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
 #include "analysis/backtest_figures.h"
 #include "analysis/condition_analysis.h"
+#include "filters/history_sets/history_steps.h"
 #include "history/draw_history.h"
 #include "tests/support/made_draws.h"
 #include "tests/support/map_boxes.h"
@@ -170,6 +172,32 @@ TEST(BacktestTest, MissStreakChanceIsExact) {
     for (std::size_t streak = 0; streak <= hit.size() + 1; ++streak) {
       EXPECT_NEAR(MissStreakChance(hit, streak), MissStreakByEnumeration(hit, streak), 1e-12)
           << "trial " << trial << " streak " << streak;
+    }
+  }
+}
+
+// The history conditions are told apart by what they are, not by coming
+// last: a panel whose steps put them first tests the same.
+TEST(BacktestTest, HistoryConditionsMayStandAnywhereInTheSteps) {
+  std::vector<PipelineStep> steps(kLastThreePanel.steps.begin(), kLastThreePanel.steps.end());
+  std::stable_partition(steps.begin(), steps.end(), [](const PipelineStep& step) {
+    return FindHistoryFamily(step.box) != nullptr;
+  });
+  Panel history_first = kLastThreePanel;
+  history_first.steps = steps;
+  const std::vector<Draw> draws =
+      MadeDraws({"123", "456", "126", "789", "129", "333", "103", "456", "121"});
+  const ConditionTexts texts = {{"重号", "1"}, {"和值", "5-20"}, {"定胆码", "1"}, {"邻号", "0 1"}};
+  for (const std::optional<ToleranceSettings>& tolerance :
+       {std::optional<ToleranceSettings>(),
+        std::optional<ToleranceSettings>(ToleranceSettings{{"和值", "重号"}, 1, 1})}) {
+    const BacktestReport in_order = Backtest(kLastThreePanel, texts, draws, Last(8, 1, tolerance));
+    const BacktestReport first = Backtest(history_first, texts, draws, Last(8, 1, tolerance));
+    ASSERT_EQ(first.draws.size(), in_order.draws.size());
+    for (std::size_t i = 0; i < first.draws.size(); ++i) {
+      EXPECT_EQ(first.draws[i].count, in_order.draws[i].count)
+          << first.draws[i].issue << (tolerance ? ", tolerant" : "");
+      EXPECT_EQ(first.draws[i].hit, in_order.draws[i].hit) << first.draws[i].issue;
     }
   }
 }

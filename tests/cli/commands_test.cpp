@@ -522,7 +522,7 @@ constexpr const char* kDrawsCsv =
     "位数：3\n"
     "首期：2004001\n"
     "末期：2004003，开奖号 126\n"
-    "跳过：1 行，第一个是第 1 行：期号,日期,号码\n"
+    "跳过：0 行\n"
     "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
     "百位\t3\t0\t3\t3\t1\t3\t3\t3\t3\t3\n"
     "十位\t3\t3\t0\t3\t3\t1\t3\t3\t3\t3\n"
@@ -647,12 +647,6 @@ TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
        "最长连错：1 期（随机号码至少这么长的概率 90.0%）\n"
        "当前连错：1 期\n"},
       {"backtest without draws", {"backtest", "--set", "定胆码=1"}, "", 2, "", "--draws"},
-      {"backtest of no draw",
-       {"backtest", "--draws", "@/draws.csv", "--last", "0"},
-       "",
-       2,
-       "",
-       "--last 至少为 1"},
       {"backtest with a prize past the highest",
        {"backtest", "--draws", "@/draws.csv", "--prize", "inf"},
        "",
@@ -698,6 +692,36 @@ TEST_F(CommandLineTest, HistoryConditionsAndBacktest) {
               folder_.path().string() + "/draws.csv", "--json"});
   EXPECT_NE(nothing_bought.out.find("\"return_ratio\": null,"), std::string::npos)
       << nothing_bought.out;
+}
+
+// --last counts draws: anything but a whole number from 1 is a usage error,
+// never a count wrapped round to "every draw"; a count past the draws is
+// cut to the most there are.
+TEST_F(CommandLineTest, BacktestLastIsAWholeNumberFromOne) {
+  const auto backtest_last = [](std::string last) {
+    return std::vector<std::string>{"backtest", "--set",       "定位重号=1",
+                                    "--draws",  "@/draws.csv", std::move(last)};
+  };
+  const Case kCases[] = {
+      {"-1", backtest_last("--last=-1"), "", 2, "", "--last 的值 “-1” 不是正整数\n"},
+      {"-7990", backtest_last("--last=-7990"), "", 2, "", "--last 的值 “-7990” 不是正整数\n"},
+      {"0", backtest_last("--last=0"), "", 2, "", "--last 的值 “0” 不是正整数\n"},
+      {"a word", backtest_last("--last=x"), "", 2, "", "--last 的值 “x” 不是正整数\n"},
+      {"a decimal", backtest_last("--last=1.5"), "", 2, "", "--last 的值 “1.5” 不是正整数\n"},
+      {"a sign", backtest_last("--last=+1"), "", 2, "", "--last 的值 “+1” 不是正整数\n"},
+      {"hexadecimal", backtest_last("--last=0x10"), "", 2, "", "--last 的值 “0x10” 不是正整数\n"},
+      {"past what the option holds", backtest_last("--last=99999999999999999999"), "", 2, "",
+       "--last 的值 “99999999999999999999” 太大\n"},
+  };
+  for (const Case& c : kCases) Check(c);
+  // Past the draws, cut to the two there are; a leading zero is no error.
+  for (const char* last : {"--last=100000", "--last=010", "--last=2"}) {
+    const Ran ran = RunCli({"backtest", "--set", "定位重号=1", "--draws",
+                            (folder_.path() / "draws.csv").string(), last},
+                           "");
+    EXPECT_EQ(ran.status, 0) << last << "\n" << ran.err;
+    EXPECT_NE(ran.out.find("验证期数：2 期"), std::string::npos) << last << "\n" << ran.out;
+  }
 }
 
 TEST_F(CommandLineTest, UsageErrorsExitTwo) {

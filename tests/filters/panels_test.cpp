@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/members_kept.h"
+#include "filters/step_families.h"
 #include "filters/value_sets/value_set_steps.h"
 #include "numbers/number_list.h"
 #include "tests/support/map_boxes.h"

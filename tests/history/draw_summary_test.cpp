@@ -7,13 +7,13 @@ namespace shrink {
 namespace {
 
 TEST(DrawSummaryTest, SaysWhatTheFileHolds) {
-  const DrawFile three = ParseDraws("期号,号码\n2004003,126\n2004002,456\n2004001,123\n", "a.csv");
+  const DrawFile three = ParseDraws("开奖号码表\n2004003,126\n2004002,456\n2004001,123\n", "a.csv");
   EXPECT_EQ(DrawFileSummary(three),
             "期数：3\n"
             "位数：3\n"
             "首期：2004001\n"
             "末期：2004003，开奖号 126\n"
-            "跳过：1 行，第一个是第 1 行：期号,号码\n"
+            "跳过：1 行，第一个是第 1 行：开奖号码表\n"
             "当前遗漏\t0\t1\t2\t3\t4\t5\t6\t7\t8\t9\n"
             "百位\t3\t0\t3\t3\t1\t3\t3\t3\t3\t3\n"
             "十位\t3\t3\t0\t3\t3\t1\t3\t3\t3\t3\n"
@@ -37,7 +37,7 @@ TEST(DrawSummaryTest, NamesFivePlacesAndNoSkippedLine) {
 }
 
 TEST(DrawSummaryTest, OneLineWhereDrawsAreUsed) {
-  std::string lines = "期号,号码\n";
+  std::string lines = "开奖号码表\n";
   for (int issue = 1001; issue <= 3000; ++issue) lines += std::to_string(issue) + ",7,0,2\n";
   const DrawFile file = ParseDraws(lines + "3001,0,1,0\n", "c.txt");
   EXPECT_EQ(DrawFileLine(file), "2,001 期 · 1001 至 3001 · 上期 3001 010 · 跳过 1 行");

@@ -44,14 +44,13 @@ TEST(SystemReasonTest, NoReasonInEnglish) {
 }
 
 // An error code as the file system library gives it, and one of another
-// category, told by its category and number.
+// category, told by its number in Chinese: the category's name is English.
 TEST(SystemReasonTest, ErrorCodes) {
   std::error_code missing;
   (void)std::filesystem::file_size("/nonexistent-numshrink-folder/s.json", missing);
   EXPECT_EQ(SystemReason(missing), "文件或文件夹不存在");
   const std::error_code other = std::make_error_code(std::future_errc::no_state);
-  EXPECT_EQ(SystemReason(other), "系统错误（" + std::string(other.category().name()) + " 错误号 " +
-                                     std::to_string(other.value()) + "）");
+  EXPECT_EQ(SystemReason(other), "程序库错误（错误号 " + std::to_string(other.value()) + "）");
 }
 
 }  // namespace

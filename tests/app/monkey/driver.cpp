@@ -23,6 +23,7 @@
 #include "app/windows/condition_table_model.h"
 #include "app/windows/main_window.h"
 #include "app/windows/value_set_store.h"
+#include "filters/step_families.h"
 #include "filters/value_sets/value_set_family.h"
 #include "filters/value_sets/value_set_steps.h"
 #include "numbers/number_list.h"

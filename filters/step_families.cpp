@@ -1,6 +1,7 @@
-#include "filters/value_sets/value_set_steps.h"
+#include "filters/step_families.h"
 
 #include "filters/history_sets/history_steps.h"
+#include "filters/value_sets/value_set_tables.h"
 
 namespace shrink {
 
