@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/toolkit/plain_tip.h"
+
 namespace shrink::gui {
 namespace {
 
@@ -161,7 +163,7 @@ QVariant ConditionTableModel::data(const QModelIndex& index, int role) const {
           return {};
       }
     case Qt::ToolTipRole:
-      return index.column() == kText ? QVariant(row.tooltip) : QVariant();
+      return index.column() == kText ? QVariant(PlainTip(row.tooltip)) : QVariant();
     case Qt::CheckStateRole:
       return index.column() == kTolerant ? QVariant(row.ticked ? Qt::Checked : Qt::Unchecked)
                                          : QVariant();

@@ -1,0 +1,14 @@
+// Tooltips that show their text as written. Qt shows a tooltip as rich text
+// when it guesses it might be, so a line read from a draw file or a scheme
+// ("<img src=…>", "<b>") would be drawn, or load a local image: every text
+// that may come from a file goes through here on its way to a tooltip.
+#pragma once
+
+#include <QString>
+
+namespace shrink::gui {
+
+// `text` as a tooltip that shows it character for character, line breaks kept.
+[[nodiscard]] QString PlainTip(const QString& text);
+
+}  // namespace shrink::gui
