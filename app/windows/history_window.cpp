@@ -194,6 +194,8 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   CopyKeyFilter::Install(table_, [this] { CopyRows(true); });
   table_->setAccessibleName(QString::fromUtf8(kTexts.tested_name));
   table_->verticalHeader()->hide();
+  // A line of text a row, as a spreadsheet has: the rows are read many at a time.
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + em / 2);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);
   table_->setTabKeyNavigation(false);
