@@ -438,20 +438,21 @@ class HistoryWindowTest : public QObject {
     QElapsedTimer typing;
     typing.start();
     Spin(history, "验证期数")->setValue(7998);
-    for (const char key : {'0', '1', '2', '3'}) {
+    for (const char key : {'0', '1', '2', '3', '4', '5', '6', '7'}) {
       QTest::keyClick(box, key);
       // The pause after the keystroke ends at once: the window is asked again.
       follower->Follow();
       QVERIFY(history->Testing());
     }
     const qint64 typed = typing.elapsed();
-    qInfo("4 keys typed in %lld ms while one backtest of 7,999 draws takes %lld ms", typed,
+    qInfo("8 keys typed in %lld ms while one backtest of 7,999 draws takes %lld ms", typed,
           one_backtest);
-    // Five backtests on the GUI thread would take five times as long.
+    // Nine backtests on the GUI thread would take about nine times as long.
     QVERIFY2(
-        typed < 2 * one_backtest,
+        typed < 3 * one_backtest,
         qPrintable(QStringLiteral("%1 ms typing, %2 ms a backtest").arg(typed).arg(one_backtest)));
-    QTRY_VERIFY_WITH_TIMEOUT(Matches(history, {{"定胆码", "0123"}, {"重号", "1"}}, 7998), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(Matches(history, {{"定胆码", "01234567"}, {"重号", "1"}}, 7998),
+                             kWait);
   }
 
   // Closing the window, or the program, while a backtest runs leaves the
