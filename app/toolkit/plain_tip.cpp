@@ -4,10 +4,14 @@
 
 namespace shrink::gui {
 
+QString WrappedTip(const QString& text) {
+  // Escaped rich text: nothing in it is taken for markup.
+  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
 QString PlainTip(const QString& text) {
-  // A text Qt takes as plain already stays as it is, wrapping as tooltips do.
-  if (!Qt::mightBeRichText(text)) return text;
-  return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+  return Qt::mightBeRichText(text) ? WrappedTip(text) : text;
 }
 
 }  // namespace shrink::gui

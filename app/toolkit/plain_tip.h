@@ -8,7 +8,10 @@
 
 namespace shrink::gui {
 
-// `text` as a tooltip that shows it character for character, line breaks kept.
+// `text` as a tooltip that shows it character for character, its spaces and
+// line breaks kept and long lines wrapped.
+[[nodiscard]] QString WrappedTip(const QString& text);
+// The same, left as it is when Qt would show it as plain text anyway.
 [[nodiscard]] QString PlainTip(const QString& text);
 
 }  // namespace shrink::gui

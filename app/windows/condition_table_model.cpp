@@ -51,16 +51,14 @@ QString Shortened(std::string_view text) {
   return shown;
 }
 
-// The text with its lines and spaces as typed. Escaped rich text, so that
-// nothing the user typed is taken for markup and long lines wrap.
+// The text with its lines and spaces as typed, long lines wrapped.
 QString Tooltip(std::string_view text) {
   Opening opening = OpeningOf(text, kTooltipCharacters);
   const bool cut = opening.text.size() > kTooltipCharacters || !opening.whole;
   opening.text.truncate(kTooltipCharacters);
   opening.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   if (cut) opening.text += QStringLiteral("…\n（只显示开头 %1 个字符）").arg(kTooltipCharacters);
-  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + opening.text.toHtmlEscaped() +
-         QStringLiteral("</p>");
+  return WrappedTip(opening.text);
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ QVariant ConditionTableModel::data(const QModelIndex& index, int role) const {
           return {};
       }
     case Qt::ToolTipRole:
-      return index.column() == kText ? QVariant(PlainTip(row.tooltip)) : QVariant();
+      return index.column() == kText ? QVariant(row.tooltip) : QVariant();
     case Qt::CheckStateRole:
       return index.column() == kTolerant ? QVariant(row.ticked ? Qt::Checked : Qt::Unchecked)
                                          : QVariant();
