@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,9 +86,12 @@ void BM_HistoryWindowUpdate(benchmark::State& state) {
   const auto main = FilledMainWindow(state.range(0), folder);
   gui::HistoryWindow* window = main->OpenHistory(0);
   window->findChild<QSpinBox*>()->setValue(static_cast<int>(kTestedDraws));
-  QTest::qWaitFor([&] { return !window->Testing(); }, 600'000);
+  if (!QTest::qWaitFor([&] { return !window->Testing(); }, 600'000)) {
+    state.SkipWithError("the first backtest did not end");
+  }
   auto* follower = window->findChild<gui::PanelFollower*>();
   QWidget* typed = Box(main.get(), kTypedBox);
+  QSignalSpy shown(window, &gui::HistoryWindow::reportShown);
   bool digit = true;
   for (auto _ : state) {
     QTest::keyClick(typed, digit ? Qt::Key_5 : Qt::Key_Backspace);
@@ -95,9 +99,7 @@ void BM_HistoryWindowUpdate(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     follower->Follow();
     // The backtest runs on a worker: the update ends when its result shows.
-    if (!QTest::qWaitFor([&] { return !window->Testing(); }, 600'000)) {
-      state.SkipWithError("the backtest did not end");
-    }
+    if (window->Testing() && !shown.wait(600'000)) state.SkipWithError("the backtest did not end");
     window->repaint();
     state.SetIterationTime(Seconds(Clock::now() - start).count());
   }
