@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -453,6 +454,19 @@ class HistoryWindowTest : public QObject {
         qPrintable(QStringLiteral("%1 ms typing, %2 ms a backtest").arg(typed).arg(one_backtest)));
     QTRY_VERIFY_WITH_TIMEOUT(Matches(history, {{"定胆码", "01234567"}, {"重号", "1"}}, 7998),
                              kWait);
+  }
+
+  // A change of draws, which changes the history conditions and the
+  // 验证期数 range too, shows one backtest: that of the new draws.
+  void aChangeOfDrawsShowsOnce() {
+    window_->ValueSets()->SetText(kRepeatsBox, "1");
+    HistoryWindow* history = window_->OpenHistory(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!history->Testing(), kWait);
+    QSignalSpy shown(history, &HistoryWindow::reportShown);
+    QVERIFY(window_->LoadDraws(kExampleDraws));
+    QTRY_VERIFY_WITH_TIMEOUT(!history->Testing(), kWait);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(Matches(history, {{"重号", "1"}}));
   }
 
   // Closing the window, or the program, while a backtest runs leaves the
