@@ -5,8 +5,8 @@
 // 删除直选大底) short lists or a million entries each.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,22 +79,27 @@ std::unique_ptr<gui::MainWindow> FilledMainWindow(std::int64_t bases, const QTem
 }
 
 // A keystroke in the main window, then the window's update as the end of
-// the pause in typing starts it: the backtest, the figures, the chart and
-// the table, until drawn.
+// the pause in typing starts it: the backtest on its worker, the figures,
+// the chart and the table, until drawn.
 void BM_HistoryWindowUpdate(benchmark::State& state) {
   const QTemporaryDir folder;
   const auto main = FilledMainWindow(state.range(0), folder);
   gui::HistoryWindow* window = main->OpenHistory(0);
   window->findChild<QSpinBox*>()->setValue(static_cast<int>(kTestedDraws));
-  QCoreApplication::processEvents();
+  if (!QTest::qWaitFor([&] { return !window->Testing(); }, 600'000)) {
+    state.SkipWithError("the first backtest did not end");
+  }
   auto* follower = window->findChild<gui::PanelFollower*>();
   QWidget* typed = Box(main.get(), kTypedBox);
+  QSignalSpy shown(window, &gui::HistoryWindow::reportShown);
   bool digit = true;
   for (auto _ : state) {
     QTest::keyClick(typed, digit ? Qt::Key_5 : Qt::Key_Backspace);
     digit = !digit;
     const Clock::time_point start = Clock::now();
     follower->Follow();
+    // The backtest runs on a worker: the update ends when its result shows.
+    if (window->Testing() && !shown.wait(600'000)) state.SkipWithError("the backtest did not end");
     window->repaint();
     state.SetIterationTime(Seconds(Clock::now() - start).count());
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "analysis/backtest_figures.h"
+#include "app/toolkit/plain_tip.h"
 
 namespace shrink::gui {
 namespace {
@@ -102,7 +103,8 @@ bool BacktestChart::event(QEvent* event) {
     if (column < 0) {
       QToolTip::hideText();
     } else {
-      QToolTip::showText(help->globalPos(), ColumnTip(column), this, ColumnRect(column).toRect());
+      QToolTip::showText(help->globalPos(), PlainTip(ColumnTip(column)), this,
+                         ColumnRect(column).toRect());
     }
     return true;
   }

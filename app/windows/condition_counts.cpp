@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/toolkit/form_builder.h"
+#include "app/toolkit/plain_tip.h"
 #include "app/windows/form_boxes.h"
 #include "filters/panels.h"
 
@@ -69,7 +70,7 @@ void ShowConditionCounts(QWidget* form, const Panel& panel, const ConditionTexts
     if (step.kind == BoxKind::kValueSet) continue;
     QWidget* box = ConditionBox(form, step);
     const auto tip = tips.find(step.key);
-    box->setToolTip(tip == tips.end() ? QString() : tip->second);
+    box->setToolTip(tip == tips.end() ? QString() : PlainTip(tip->second));
     DropCountsTipWhenEmpty(box);
   }
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/toolkit/plain_tip.h"
+
 namespace shrink::gui {
 namespace {
 
@@ -49,16 +51,14 @@ QString Shortened(std::string_view text) {
   return shown;
 }
 
-// The text with its lines and spaces as typed. Escaped rich text, so that
-// nothing the user typed is taken for markup and long lines wrap.
+// The text with its lines and spaces as typed, long lines wrapped.
 QString Tooltip(std::string_view text) {
   Opening opening = OpeningOf(text, kTooltipCharacters);
   const bool cut = opening.text.size() > kTooltipCharacters || !opening.whole;
   opening.text.truncate(kTooltipCharacters);
   opening.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   if (cut) opening.text += QStringLiteral("…\n（只显示开头 %1 个字符）").arg(kTooltipCharacters);
-  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + opening.text.toHtmlEscaped() +
-         QStringLiteral("</p>");
+  return WrappedTip(opening.text);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/windows/history_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,10 +13,13 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,6 +29,7 @@
 #include "app/toolkit/clipboard.h"
 #include "app/toolkit/copy_key_filter.h"
 #include "app/toolkit/file_drop_filter.h"
+#include "app/toolkit/plain_tip.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
 #include "app/windows/backtest_chart.h"
@@ -40,8 +46,7 @@ namespace {
 
 const forms::HistoryWindowTexts& kTexts = forms::kHistoryWindowTexts;
 
-// How many draws are tested unless the user says otherwise.
-constexpr int kDefaultLast = 100;
+constexpr int kDefaultLast = static_cast<int>(shrink::kDefaultBacktestLast);
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -72,19 +77,24 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
       tolerance_(std::move(tolerance)),
       draws_line_(MakeLabel(QString(), this)),
       draws_note_(MakeLabel(QString(), this)),
+      width_(new QComboBox(this)),
       load_draws_(MakeButton(QString::fromUtf8(kTexts.load_draws), this)),
+      undo_(MakeButton(QString::fromUtf8(kTexts.undo_draws), this)),
       pasted_(new QPlainTextEdit(this)),
+      add_pasted_(MakeButton(QString::fromUtf8(kTexts.add_pasted), this)),
+      replace_pasted_(MakeButton(QString::fromUtf8(kTexts.replace_pasted), this)),
       pasted_answer_(MakeLabel(QString(), this)),
       last_(new QSpinBox(this)),
       tolerant_(new QCheckBox(QString::fromUtf8(kTexts.tolerant), this)),
-      prize_(new QSpinBox(this)),
+      prize_(new QDoubleSpinBox(this)),
       message_(MakeLabel(QString(), this)),
       chart_(new BacktestChart(this)),
       model_(new TestedDrawsModel(this)),
       table_(new QTableView(this)),
       copy_(MakeButton(QString::fromUtf8(kTexts.copy), this)),
       omissions_(new QTableWidget(this)),
-      wanted_last_(kDefaultLast) {
+      wanted_last_(kDefaultLast),
+      run_(new QFutureWatcher<Outcome>(this)) {
   if (draws_ == nullptr) qFatal("历史验证: the form holds no draw store");
   EnableThemedLook();
   setWindowTitle(QString::fromUtf8(kTexts.title).arg(FromView(panel.caption)));
@@ -96,9 +106,20 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   draws_note_->setProperty("labelKind", "note");
   draws_note_->setWordWrap(true);
   load_draws_->setAccessibleName(QString::fromUtf8(kTexts.load_draws_name));
+  QLabel* width_caption = MakeLabel(QString::fromUtf8(kTexts.width), this);
+  width_caption->setBuddy(width_);
+  width_->addItem(QString::fromUtf8(kTexts.width_auto), 0);
+  width_->addItem(QString::fromUtf8(kTexts.width_three), 3);
+  width_->addItem(QString::fromUtf8(kTexts.width_five), 5);
+  width_->setAccessibleName(QString::fromUtf8(kTexts.width));
+  width_->setToolTip(QString::fromUtf8(kTexts.width_tip));
+  undo_->setToolTip(QString::fromUtf8(kTexts.undo_draws_tip));
   auto* draws_row = new QHBoxLayout();
   draws_row->addWidget(draws_line_, 1);
+  draws_row->addWidget(width_caption);
+  draws_row->addWidget(width_);
   draws_row->addWidget(load_draws_);
+  draws_row->addWidget(undo_);
 
   pasted_->setAccessibleName(QString::fromUtf8(kTexts.paste_name));
   pasted_->setPlaceholderText(QString::fromUtf8(kTexts.paste_hint));
@@ -106,6 +127,17 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   pasted_->setFixedHeight(3 * fontMetrics().lineSpacing() + em / 2);
   pasted_answer_->setWordWrap(true);
   pasted_answer_->setAccessibleName(QString::fromUtf8(kTexts.pasted_draws));
+  add_pasted_->setToolTip(QString::fromUtf8(kTexts.add_pasted_tip));
+  replace_pasted_->setToolTip(QString::fromUtf8(kTexts.replace_pasted_tip));
+  add_pasted_->setEnabled(false);
+  replace_pasted_->setEnabled(false);
+  auto* paste_buttons = new QVBoxLayout();
+  paste_buttons->addWidget(add_pasted_);
+  paste_buttons->addWidget(replace_pasted_);
+  paste_buttons->addStretch();
+  auto* paste_row = new QHBoxLayout();
+  paste_row->addWidget(pasted_, 1);
+  paste_row->addLayout(paste_buttons);
 
   QLabel* last_caption = MakeLabel(QString::fromUtf8(kTexts.last), this);
   last_caption->setBuddy(last_);
@@ -116,8 +148,11 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   tolerant_->setToolTip(QString::fromUtf8(kTexts.tolerant_tip));
   QLabel* prize_caption = MakeLabel(QString::fromUtf8(kTexts.prize), this);
   prize_caption->setBuddy(prize_);
-  prize_->setRange(0, static_cast<int>(shrink::kHighestPrize));
-  prize_->setValue(static_cast<int>(shrink::DefaultPrize(panel)));
+  // Cents, as the command line and the page take them; the engine's
+  // PrizeRefusal bounds the range.
+  prize_->setDecimals(2);
+  prize_->setRange(0, shrink::kHighestPrize);
+  prize_->setValue(shrink::DefaultPrize(panel));
   prize_->setSuffix(u' ' + QString::fromUtf8(kTexts.prize_unit));
   prize_->setAccessibleName(QString::fromUtf8(kTexts.prize));
   prize_->setToolTip(QString::fromUtf8(kTexts.prize_tip));
@@ -159,6 +194,8 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
   CopyKeyFilter::Install(table_, [this] { CopyRows(true); });
   table_->setAccessibleName(QString::fromUtf8(kTexts.tested_name));
   table_->verticalHeader()->hide();
+  // A line of text a row, as a spreadsheet has: the rows are read many at a time.
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + em / 2);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);
   table_->setTabKeyNavigation(false);
@@ -182,32 +219,42 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
                              panel.width * omissions_->verticalHeader()->defaultSectionSize() +
                              2 * omissions_->frameWidth());
 
+  auto* below = new QWidget(this);
   auto* rows = new QVBoxLayout();
   rows->addWidget(table_, 1);
   auto* copy_row = new QHBoxLayout();
   copy_row->addStretch();
   copy_row->addWidget(copy_);
   rows->addLayout(copy_row);
-  auto* below = new QHBoxLayout();
-  below->addLayout(rows, 2);
+  auto* below_layout = new QHBoxLayout(below);
+  below_layout->setContentsMargins(0, 0, 0, 0);
+  below_layout->addLayout(rows, 2);
   auto* omissions = new QVBoxLayout();
   omissions->addWidget(MakeLabel(QString::fromUtf8(kTexts.omissions_heading), this));
   omissions->addWidget(omissions_);
   omissions->addStretch();
-  below->addLayout(omissions, 3);
+  below_layout->addLayout(omissions, 3);
+  // The user shares the height between the chart and the table.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(chart_);
+  split->addWidget(below);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(draws_row);
   layout->addWidget(draws_note_);
-  layout->addWidget(pasted_);
+  layout->addLayout(paste_row);
   layout->addWidget(pasted_answer_);
   layout->addLayout(settings);
   layout->addWidget(message_);
   layout->addLayout(figures);
-  layout->addWidget(chart_, 3);
-  layout->addLayout(below, 2);
-  // Room for a hundred columns and the table where the screen has it.
-  resize((QSize(56, 46) * em).boundedTo(screen()->availableGeometry().size() - QSize(em, 3 * em)));
+  layout->addWidget(split, 1);
+  // Room for a hundred columns, and the whole height the screen has: the
+  // table is read a dozen rows at a time.
+  const QSize room = screen()->availableGeometry().size() - QSize(em, 3 * em);
+  resize(QSize(60 * em, room.height()).boundedTo(room));
 
   const auto dropped = [this](const QString& file) { emit fileDropped(file); };
   FileDropFilter::Install(this, QString(), dropped);
@@ -218,14 +265,19 @@ HistoryWindow::HistoryWindow(const shrink::Panel& panel, QWidget* form,
     ShowDraws();
     Update();
   });
+  connect(width_, &QComboBox::activated, this, &HistoryWindow::WidthChosen);
   connect(load_draws_, &QPushButton::clicked, this, &HistoryWindow::loadDrawsAsked);
+  connect(undo_, &QPushButton::clicked, draws_, &DrawStore::Undo);
   connect(pasted_, &QPlainTextEdit::textChanged, this, &HistoryWindow::PastedTextChanged);
+  connect(add_pasted_, &QPushButton::clicked, this, [this] { LoadPasted(false); });
+  connect(replace_pasted_, &QPushButton::clicked, this, [this] { LoadPasted(true); });
   connect(last_, &QSpinBox::valueChanged, this, [this](int last) {
     wanted_last_ = last;
     Update();
   });
   connect(tolerant_, &QCheckBox::toggled, this, &HistoryWindow::Update);
-  connect(prize_, &QSpinBox::valueChanged, this, &HistoryWindow::Update);
+  connect(prize_, &QDoubleSpinBox::valueChanged, this, &HistoryWindow::Update);
+  connect(run_, &QFutureWatcher<Outcome>::finished, this, &HistoryWindow::Finished);
   connect(chart_, &BacktestChart::columnClicked, this, [this](int column) {
     table_->selectRow(column);
     table_->scrollTo(model_->index(column, 0));
@@ -252,63 +304,111 @@ void HistoryWindow::ToleranceChanged() {
 void HistoryWindow::ShowDraws() {
   const shrink::DrawFile* file = draws_->File();
   draws_line_->setText(file != nullptr ? draws_->Line() : QString::fromUtf8(kTexts.no_draws));
-  draws_line_->setToolTip(draws_->SkippedTip());
-  draws_line_->setAccessibleDescription(draws_line_->text() + u' ' + draws_line_->toolTip());
+  draws_line_->setToolTip(PlainTip(draws_->SkippedTip()));
+  draws_line_->setAccessibleDescription(draws_line_->text() + u' ' + draws_->SkippedTip());
   draws_note_->setText(draws_->Note());
   draws_note_->setVisible(!draws_->Note().isEmpty());
-  if (file != nullptr && !draws_->Source().isEmpty()) {
-    // Draws from a file replace those pasted: the box no longer tells what is tested.
-    const QSignalBlocker quiet(pasted_);
-    pasted_->clear();
-    pasted_answer_->clear();
-  }
+  // What the last paste did is told until the draws change again.
+  pasted_answer_->clear();
+  pasted_answer_->hide();
+  width_->setCurrentIndex(width_->findData(draws_->Width()));
+  undo_->setEnabled(draws_->CanUndo());
   {
-    // At most the draws less one: the first is only history. The wanted
-    // number stays when a shorter file lowers the bound for a while.
+    // The wanted number stays when a shorter file lowers the bound for a while.
     const QSignalBlocker quiet(last_);
-    const int draws = file != nullptr ? static_cast<int>(file->draws.size()) : 0;
-    last_->setMaximum(std::max(1, draws - 1));
+    const std::size_t draws = file != nullptr ? file->draws.size() : 0;
+    last_->setMaximum(std::max(1, static_cast<int>(shrink::LargestBacktestLast(draws))));
     last_->setValue(wanted_last_);
   }
   ShowOmissions();
 }
 
 void HistoryWindow::PastedTextChanged() {
+  // The text is only read when the user loads it.
+  const bool any = !pasted_->toPlainText().trimmed().isEmpty();
+  add_pasted_->setEnabled(any);
+  replace_pasted_->setEnabled(any);
+}
+
+void HistoryWindow::LoadPasted(bool replace) {
   const QString text = pasted_->toPlainText();
-  if (text.trimmed().isEmpty()) {
-    pasted_answer_->clear();
-    return;
-  }
-  const QString refusal = draws_->LoadText(text);
+  const DrawsAnswer answer = replace ? draws_->ReplaceWithText(text) : draws_->AddText(text);
+  // Loaded text leaves the box, so that a second click does not load it again.
+  if (answer.loaded) pasted_->clear();
+  pasted_answer_->setText(answer.text);
+  pasted_answer_->setVisible(!answer.text.isEmpty());
+}
+
+void HistoryWindow::WidthChosen(int index) {
+  const QString refusal = draws_->SetWidth(width_->itemData(index).toInt());
+  if (refusal.isEmpty()) return;
+  // Refused: the choice goes back to the one the draws are read with.
+  width_->setCurrentIndex(width_->findData(draws_->Width()));
   pasted_answer_->setText(refusal);
-  pasted_answer_->setVisible(!refusal.isEmpty());
+  pasted_answer_->show();
 }
 
 void HistoryWindow::Update() {
-  const shrink::DrawFile* file = draws_->File();
+  // Every change of one turn of the event loop, a change of draws that also
+  // changes the history conditions for one, makes a single backtest.
+  if (scheduled_) return;
+  scheduled_ = true;
+  QMetaObject::invokeMethod(this, &HistoryWindow::Start, Qt::QueuedConnection);
+}
+
+void HistoryWindow::Start() {
+  scheduled_ = false;
+  if (running_) {
+    again_ = true;
+    return;
+  }
   shrink::BacktestSettings settings{static_cast<std::size_t>(last_->value()), std::nullopt,
-                                    static_cast<double>(prize_->value())};
+                                    prize_->value()};
   if (tolerant_->isChecked()) settings.tolerance = tolerance_();
   shrink::ConditionTexts texts;
   for (const shrink::FilledCondition& filled : follower_->Verdicts().Filled()) {
     texts.emplace(filled.key, filled.text);
   }
-  try {
-    ShowReport(shrink::Backtest(panel_, texts,
-                                file != nullptr ? std::span<const shrink::Draw>(file->draws)
-                                                : std::span<const shrink::Draw>(),
-                                settings),
-               QString());
-  } catch (const std::invalid_argument& refusal) {
-    ShowReport(std::nullopt, QString::fromUtf8(refusal.what()));
-  } catch (const shrink::HistoryNeeded& refusal) {
-    ShowReport(std::nullopt, QString::fromUtf8(refusal.what()));
-  }
+  // The worker holds its own copies: the window may close, or the draws
+  // change, before it ends.
+  running_ = true;
+  run_->setFuture(QtConcurrent::run(
+      [panel = &panel_, texts = std::move(texts), draws = draws_->SharedFile(), settings] {
+        Outcome outcome;
+        try {
+          outcome.report = shrink::Backtest(
+              *panel, texts,
+              draws ? std::span<const shrink::Draw>(draws->draws) : std::span<const shrink::Draw>(),
+              settings);
+        } catch (const std::invalid_argument& refusal) {
+          outcome.refusal = refusal.what();
+        } catch (const shrink::HistoryNeeded& refusal) {
+          outcome.refusal = refusal.what();
+        }
+        return outcome;
+      }));
 }
 
-void HistoryWindow::ShowReport(std::optional<shrink::BacktestReport> report,
-                               const QString& message) {
-  report_ = std::move(report);
+void HistoryWindow::Finished() {
+  running_ = false;
+  if (again_ || scheduled_) {
+    // Something changed while it ran: only the newest request shows.
+    again_ = false;
+    if (!scheduled_) Start();
+    return;
+  }
+  ShowReport(run_->result());
+  emit reportShown();
+}
+
+void HistoryWindow::ShowReport(Outcome outcome) {
+  report_ = std::move(outcome.report);
+  QString message = QString::fromStdString(outcome.refusal);
+  if (report_) {
+    const shrink::DrawFile* file = draws_->File();
+    message = QString::fromStdString(shrink::BacktestLastCutNote(
+        static_cast<std::size_t>(wanted_last_), file != nullptr ? file->draws.size() : 0));
+  }
   message_->setText(message);
   message_->setVisible(!message.isEmpty());
   if (!report_) {

@@ -1,16 +1,21 @@
 // 历史验证 of one condition panel: the panel's conditions tested on the
 // draws the main window holds, each tested draw with every earlier one as
-// its history. The draws (a summary line, what became of the remembered
-// file, a box that takes draws pasted as text); the settings 验证期数, 按容错
-// and 奖金; the engine's figures, each with its meaning as tooltip; the
-// chart of the tested draws; their table, which copies as tab-separated
-// text; and the current 遗漏 of each digit at the panel's places. It follows
-// the panel's boxes as the statistics window does.
+// its history. The draws (a summary line, the 位数 chosen, what became of
+// the remembered file, a box that takes draws pasted as text, added to those
+// held or in their place, and the undo of the last load); the settings
+// 验证期数, 按容错 and 奖金; the engine's figures, each with its meaning as
+// tooltip; the chart of the tested draws; their table, which copies as
+// tab-separated text; and the current 遗漏 of each digit at the panel's
+// places. It follows the panel's boxes as the statistics window does. The
+// backtest runs on a worker thread, one at a time, the newest request
+// winning, so that the boxes stay responsive on thousands of draws.
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/backtest.h"
@@ -18,6 +23,8 @@
 #include "filters/panels.h"
 
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,8 +51,11 @@ class HistoryWindow : public QWidget {
   HistoryWindow(const shrink::Panel& panel, QWidget* form,
                 std::function<shrink::ToleranceSettings()> tolerance, QWidget* parent = nullptr);
 
-  // Tests the conditions as the boxes read now, at once.
+  // Tests the conditions as the boxes read once the events queued now are
+  // handled, on a worker thread; reportShown() tells when it shows.
   void Update();
+  // Whether a backtest is asked for or running and not shown yet.
+  [[nodiscard]] bool Testing() const { return scheduled_ || running_ || again_; }
   // The tolerance of 条件统计与容错 may have changed: tested again when 按容错 is on.
   void ToleranceChanged();
 
@@ -57,6 +67,8 @@ class HistoryWindow : public QWidget {
   void loadDrawsAsked();
   // A file was dropped on the window: the main window opens it as what it is.
   void fileDropped(const QString& file);
+  // The newest backtest, or why there is none, now shows.
+  void reportShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -65,8 +77,19 @@ class HistoryWindow : public QWidget {
   // The draws' line, the note and the 验证期数 range as the store holds them.
   void ShowDraws();
   void PastedTextChanged();
-  // Shows `report`, or clears the figures, chart and table with `message`.
-  void ShowReport(std::optional<shrink::BacktestReport> report, const QString& message);
+  void LoadPasted(bool replace);
+  void WidthChosen(int index);
+  // Starts a backtest of the boxes and settings as they read now.
+  void Start();
+  void Finished();
+
+  // A backtest, or the engine's reason for none.
+  struct Outcome {
+    std::optional<shrink::BacktestReport> report;
+    std::string refusal;
+  };
+  // Shows `outcome`, or clears the figures, chart and table with its refusal.
+  void ShowReport(Outcome outcome);
   void ShowOmissions();
   void CopyRows(bool selected_only);
 
@@ -78,12 +101,16 @@ class HistoryWindow : public QWidget {
 
   QLabel* draws_line_;
   QLabel* draws_note_;
+  QComboBox* width_;
   QPushButton* load_draws_;
+  QPushButton* undo_;
   QPlainTextEdit* pasted_;
+  QPushButton* add_pasted_;
+  QPushButton* replace_pasted_;
   QLabel* pasted_answer_;
   QSpinBox* last_;
   QCheckBox* tolerant_;
-  QSpinBox* prize_;
+  QDoubleSpinBox* prize_;
   QLabel* message_;
   std::vector<QLabel*> figure_names_;
   std::vector<QLabel*> figure_values_;
@@ -94,6 +121,10 @@ class HistoryWindow : public QWidget {
   QTableWidget* omissions_;
   // The 验证期数 the user chose: shown again when longer draws allow it.
   int wanted_last_;
+  QFutureWatcher<Outcome>* run_;
+  bool scheduled_ = false;  // Start() is queued
+  bool running_ = false;    // a backtest runs on the worker
+  bool again_ = false;      // asked for while one ran: what it finds is already old
 };
 
 }  // namespace shrink::gui

@@ -29,6 +29,7 @@
 #include "app/toolkit/file_drop_filter.h"
 #include "app/toolkit/form_builder.h"
 #include "app/toolkit/message_box.h"
+#include "app/toolkit/plain_tip.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
 #include "app/toolkit/top_level_window.h"
@@ -50,6 +51,7 @@
 #include "filters/three/last_three_run.h"
 #include "filters/two/last_two_run.h"
 #include "filters/value_sets/value_set_summary.h"
+#include "forms/history_window_texts.h"
 #include "forms/main_window_form.h"
 #include "schemes/scheme.h"
 
@@ -210,7 +212,7 @@ MainWindow::MainWindow(SchemePrompts prompts, QWidget* parent)
   open_more_conditions_ =
       AddShortcut(this, "更多条件", QStringLiteral("更多条件"), kMoreConditionsKeys);
   open_history_ = AddShortcut(this, "历史验证", kHistoryText, kHistoryKeys);
-  load_draws_ = new QAction(QStringLiteral("载入开奖数据…"), this);
+  load_draws_ = new QAction(QString::fromUtf8(forms::kHistoryWindowTexts.load_draws), this);
   load_draws_->setObjectName(QStringLiteral("载入开奖数据"));
   more_conditions_note_ = new QLabel(this);
   more_conditions_note_->setObjectName(QStringLiteral("更多条件提示"));
@@ -438,7 +440,7 @@ void MainWindow::OpenMoreConditions(std::size_t panel) {
 void MainWindow::ShowFilledValueSets() {
   const FormBoxes boxes(this);
   const std::array<ConditionTexts, 2> filled = FilledValueSets(boxes);
-  const QString tip = QString::fromStdString(MoreConditionsTip(filled));
+  const QString tip = PlainTip(QString::fromStdString(MoreConditionsTip(filled)));
   open_more_conditions_->setText(QString::fromStdString(MoreConditionsEntry(filled)));
   open_more_conditions_->setToolTip(tip);
   more_conditions_note_->setText(QString::fromStdString(MoreConditionsNote(filled)));

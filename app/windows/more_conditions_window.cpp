@@ -16,6 +16,7 @@
 
 #include "analysis/what_if_counts.h"
 #include "app/toolkit/control_text.h"
+#include "app/toolkit/plain_tip.h"
 #include "app/toolkit/program_icon.h"
 #include "app/toolkit/themed_look.h"
 #include "app/windows/draw_store.h"
@@ -231,7 +232,7 @@ void MoreConditionsWindow::ShowRow(std::size_t row) {
   const QString shown_text = QString::fromStdString(text);
   // Rewriting the same text would lose the user's selection in the box.
   if (shown.text->text() != shown_text) shown.text->setText(shown_text);
-  shown.text->setToolTip(QString::fromStdString(refusal));
+  shown.text->setToolTip(PlainTip(QString::fromStdString(refusal)));
   shown.text->setAccessibleDescription(shown.text->toolTip());
 }
 
@@ -248,8 +249,9 @@ void MoreConditionsWindow::ShowDraws() {
   load_draws_->setVisible(history == nullptr);
   history_heading_->setText(
       history != nullptr ? QString::fromStdString(shrink::LastDrawHeading(*history)) : QString());
-  history_heading_->setToolTip(draws_ != nullptr ? draws_->Line() : QString());
-  history_heading_->setAccessibleDescription(history_heading_->toolTip());
+  const QString line = draws_ != nullptr ? draws_->Line() : QString();
+  history_heading_->setToolTip(PlainTip(line));
+  history_heading_->setAccessibleDescription(line);
 }
 
 void MoreConditionsWindow::ShowCounts() {

@@ -11,6 +11,8 @@ namespace {
 const QString kRecentDrawsKey = QStringLiteral("recentDraws");
 const QString kLoadedDrawsKey = QStringLiteral("loadedDraws/file");
 const QString kLoadedLineKey = QStringLiteral("loadedDraws/line");
+const QString kLoadedPastedKey = QStringLiteral("loadedDraws/pasted");
+const QString kLoadedWidthKey = QStringLiteral("loadedDraws/width");
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void ForgetDraws(const QString& file) { ForgetFile(kRecentDrawsKey, kRecentDraws
 
 LoadedDraws LastLoadedDraws() {
   const QSettings settings = ProgramSettings();
-  return {settings.value(kLoadedDrawsKey).toString(), settings.value(kLoadedLineKey).toString()};
+  const int width = settings.value(kLoadedWidthKey).toInt();
+  return {settings.value(kLoadedDrawsKey).toString(), settings.value(kLoadedLineKey).toString(),
+          settings.value(kLoadedPastedKey).toString(), width == 3 || width == 5 ? width : 0};
 }
 
 void SetLastLoadedDraws(const LoadedDraws& loaded) {
@@ -30,6 +34,8 @@ void SetLastLoadedDraws(const LoadedDraws& loaded) {
   settings.setValue(kLoadedDrawsKey,
                     loaded.file.isEmpty() ? QString() : QFileInfo(loaded.file).absoluteFilePath());
   settings.setValue(kLoadedLineKey, loaded.line);
+  settings.setValue(kLoadedPastedKey, loaded.pasted);
+  settings.setValue(kLoadedWidthKey, loaded.width);
 }
 
 }  // namespace shrink::gui

@@ -19,10 +19,14 @@ void RememberDraws(const QString& file);
 // Takes `file` out of the list.
 void ForgetDraws(const QString& file);
 
-// The file loaded when the program last ran, and the summary line of what it held.
+// The draws held when the program last ran: the file loaded, the draws
+// pasted since (as DrawsText), the 位数 chosen, and the summary line of all
+// of them.
 struct LoadedDraws {
   QString file;  // empty when none was loaded
   QString line;
+  QString pasted;  // empty when nothing was pasted
+  int width = 0;   // 0: each file decides
 };
 [[nodiscard]] LoadedDraws LastLoadedDraws();
 void SetLastLoadedDraws(const LoadedDraws& loaded);
