@@ -91,53 +91,67 @@ TrendTable Trend(const Panel& panel, std::span<const Draw> draws, std::size_t la
 
 std::string DrawnCell(int digit) { return "[" + std::to_string(digit) + "]"; }
 
-std::string TrendText(const TrendTable& table) {
-  std::string text = "期号\t开奖号";
+std::vector<std::string> TrendHeading(const TrendTable& table) {
+  std::vector<std::string> heading{"期号", "开奖号"};
   for (const std::string_view place : table.places) {
+    for (int digit = 0; digit < 10; ++digit)
+      heading.push_back(std::string(place) + std::to_string(digit));
+  }
+  for (const char* column : {"和值", "跨度", "形态"}) heading.emplace_back(column);
+  return heading;
+}
+
+std::vector<std::string> TrendRowCells(const TrendRow& row) {
+  std::vector<std::string> cells{row.issue, row.number};
+  for (const PlaceOmissions& place : row.omissions) {
     for (int digit = 0; digit < 10; ++digit) {
-      text += "\t" + std::string(place) + std::to_string(digit);
+      const int omission = place[static_cast<std::size_t>(digit)];
+      cells.push_back(omission == 0 ? DrawnCell(digit) : std::to_string(omission));
     }
   }
-  text += "\t和值\t跨度\t形态\n";
+  cells.push_back(std::to_string(row.sum));
+  cells.push_back(std::to_string(row.span));
+  cells.emplace_back(row.form);
+  return cells;
+}
 
-  for (const TrendRow& row : table.rows) {
-    text += row.issue + "\t" + row.number;
-    for (const PlaceOmissions& place : row.omissions) {
-      for (int digit = 0; digit < 10; ++digit) {
-        const int omission = place[static_cast<std::size_t>(digit)];
-        text += "\t" + (omission == 0 ? DrawnCell(digit) : std::to_string(omission));
-      }
+std::array<std::vector<std::string>, kTrendSummaryRows.size()> TrendSummaryCells(
+    const TrendSummary& summary) {
+  std::array<std::vector<std::string>, kTrendSummaryRows.size()> rows;
+  for (std::size_t place = 0; place < summary.times.size(); ++place) {
+    for (std::size_t digit = 0; digit < 10; ++digit) {
+      rows[0].push_back(std::to_string(summary.times[place][digit]));
+      rows[1].push_back(Fixed(summary.expected_times, 1));
+      rows[2].push_back(std::to_string(summary.max_omission[place][digit]));
+      rows[3].push_back(Fixed(summary.mean_omission[place][digit], 1));
+      rows[4].push_back(std::to_string(summary.current_omission[place][digit]));
+      rows[5].push_back(ChanceText(summary.p_current[place][digit]));
     }
-    text += "\t" + std::to_string(row.sum) + "\t" + std::to_string(row.span) + "\t" +
-            std::string(row.form) + "\n";
   }
+  return rows;
+}
 
-  // Each summary row under the digits' columns, its name where the 期号 stands.
-  const TrendSummary& summary = table.summary;
-  const auto add_row = [&text, &table](std::string_view name, const auto& cell) {
-    text += std::string(name) + "\t";
-    for (std::size_t place = 0; place < table.places.size(); ++place) {
-      for (std::size_t digit = 0; digit < 10; ++digit) text += "\t" + cell(place, digit);
+std::string TrendText(const TrendTable& table) {
+  std::string text;
+  // Cells parted by tabs, the line ended by a line break.
+  const auto add_line = [&text](const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+      text += cell;
+      text += '\t';
     }
-    text += "\n";
+    text.back() = '\n';
   };
-  const auto whole = [](const PerPlace<int>& values) {
-    return [&values](std::size_t place, std::size_t digit) {
-      return std::to_string(values[place][digit]);
-    };
-  };
-  add_row(kTrendSummaryRows[0].name, whole(summary.times));
-  add_row(kTrendSummaryRows[1].name,
-          [&summary](std::size_t, std::size_t) { return Fixed(summary.expected_times, 1); });
-  add_row(kTrendSummaryRows[2].name, whole(summary.max_omission));
-  add_row(kTrendSummaryRows[3].name, [&summary](std::size_t place, std::size_t digit) {
-    return Fixed(summary.mean_omission[place][digit], 1);
-  });
-  add_row(kTrendSummaryRows[4].name, whole(summary.current_omission));
-  add_row(kTrendSummaryRows[5].name, [&summary](std::size_t place, std::size_t digit) {
-    return ChanceText(summary.p_current[place][digit]);
-  });
-  text += std::string(kTrendChanceNote) + "\n";
+  add_line(TrendHeading(table));
+  for (const TrendRow& row : table.rows) add_line(TrendRowCells(row));
+  const auto summary = TrendSummaryCells(table.summary);
+  for (std::size_t i = 0; i < summary.size(); ++i) {
+    // The name where the 期号 stands, nothing under 开奖号.
+    std::vector<std::string> cells{std::string(kTrendSummaryRows[i].name), ""};
+    cells.insert(cells.end(), summary[i].begin(), summary[i].end());
+    add_line(cells);
+  }
+  text += kTrendChanceNote;
+  text += '\n';
   return text;
 }
 

@@ -88,10 +88,21 @@ inline constexpr std::array<TrendSummaryRow, 6> kTrendSummaryRows{{
 // as a 遗漏.
 [[nodiscard]] std::string DrawnCell(int digit);
 
+// The chart's column headings: 期号 开奖号 百位0 … 个位9 和值 跨度 形态.
+[[nodiscard]] std::vector<std::string> TrendHeading(const TrendTable& table);
+// A draw's cells as shown and copied: 期号, 开奖号, ten per place (DrawnCell
+// for the digit drawn, else its 遗漏), 和值, 跨度, 形态.
+[[nodiscard]] std::vector<std::string> TrendRowCells(const TrendRow& row);
+// The summary's cells in the order of kTrendSummaryRows, each ten per place:
+// counts whole, 理论次数 and 平均遗漏 with one decimal, 遗漏概率 as "72.9%"
+// ("<0.1%" below a twentieth of a percent).
+[[nodiscard]] std::array<std::vector<std::string>, kTrendSummaryRows.size()> TrendSummaryCells(
+    const TrendSummary& summary);
+
 // The chart as text, cells parted by tabs, each line ended by a line break:
-// a heading (期号 开奖号 百位0 … 个位9 和值 跨度 形态), a row per draw, the
-// summary rows under the digits' columns, then kTrendChanceNote. What the
-// command line prints and the windows copy.
+// the heading, a row per draw, each summary row with its name where the 期号
+// stands and its cells under the digits' columns, then kTrendChanceNote.
+// What the command line prints and the windows copy.
 [[nodiscard]] std::string TrendText(const TrendTable& table);
 
 }  // namespace shrink

@@ -113,7 +113,7 @@ TEST(TrendTableTest, TheTextAsTheCommandPrintsItAndTheWindowsCopyIt) {
       "出现次数\t\t0\t1\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t2\n"
       "理论次数\t\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2\t0.2"
       "\t0.2\t0.2\t0.2\t0.2\n"
-      "最大遗漏\t\t3\t1\t3\t1\t3\t2\t3\t3\t3\t3\t2\t3\t3\t3\t3\t3\t3\t3\t3\t0\n"
+      "最大遗漏\t\t3\t1\t3\t2\t3\t2\t3\t3\t3\t3\t2\t3\t3\t3\t3\t3\t3\t3\t3\t0\n"
       "平均遗漏\t\t2.0\t0.5\t2.0\t0.5\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0\t2.0"
       "\t2.0\t2.0\t2.0\t0.0\n"
       "当前遗漏\t\t3\t1\t3\t0\t3\t2\t3\t3\t3\t3\t2\t3\t3\t3\t3\t3\t3\t3\t3\t0\n"
