@@ -68,6 +68,10 @@ double MissStreakChance(std::span<const double> hit_chances, std::size_t streak)
   return std::min(1.0, reached);
 }
 
+double StayAwayChance(std::size_t draws) {
+  return std::pow(1 - kPlaceDigitChance, static_cast<double>(draws));
+}
+
 BacktestReport Backtest(const Panel& panel, const ConditionTexts& texts,
                         std::span<const Draw> draws, const BacktestSettings& settings) {
   if (draws.size() < 2) {

@@ -96,6 +96,14 @@ struct Interval {
 // 1 - hit_chances[t], have a run of at least `streak` misses in a row.
 [[nodiscard]] double MissStreakChance(std::span<const double> hit_chances, std::size_t streak);
 
+// The chance that a digit stands at a place in a draw: one in ten, however
+// long it has been away, since the draws do not remember.
+inline constexpr double kPlaceDigitChance = 0.1;
+
+// The chance that a digit stays away from a place for `draws` draws in a
+// row: 0.9 to the power `draws`.
+[[nodiscard]] double StayAwayChance(std::size_t draws);
+
 // In words, whether the hits are above, within or below what chance gives:
 // the expected hits against the hit rate's interval.
 [[nodiscard]] std::string ChanceVerdict(const BacktestReport& report);

@@ -17,6 +17,7 @@
 #include "cli/panel_conditions.h"
 #include "cli/save_command.h"
 #include "cli/tool_commands.h"
+#include "cli/trend_command.h"
 #include "cli/usage_message.h"
 #include "filters/history_sets/history_family.h"
 #include "numbers/quoted.h"
@@ -73,6 +74,7 @@ struct Options {
   std::string save_to;     // save
   DrawOptions draws;
   BacktestOptions backtest;
+  TrendOptions trend;
 };
 
 // A list option takes one value each time it is given, so that it never
@@ -337,6 +339,34 @@ int RunCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   AddDigitsOption(draws, options.draws);
   commands.emplace_back(
       draws, [&options](InputFiles& inputs) { return DrawsCommand(options.draws, inputs); });
+
+  CLI::App* trend = app.add_subcommand(
+      "trend",
+      "走势图：开奖数据的最后 N 期，每期一行：期号、开奖号，条件栏的每一位（后三：百位、十位、"
+      "个位；后二：十位、个位）各十列，开出的数字记作 [7]，其余为该数字在该位于这期之后的遗漏"
+      "（从文件第一期数起），然后是和值、跨度、形态；其后是每个数字在每一位的出现次数、理论次数、"
+      "最大遗漏、平均遗漏、当前遗漏及遗漏概率（以制表符分隔）");
+  trend->add_option("DRAWS", options.draws.file, "开奖数据文件（\"-\"：标准输入）")
+      ->required()
+      ->type_name("");
+  trend->add_option("--last", options.trend.last, "显示最后 N 期（默认 50；超过期数时显示全部）")
+      ->check(CountValidator())
+      ->type_name("N");
+  trend->add_option("--panel", options.conditions.panel, "条件栏：three 后三（默认）或 two 后二")
+      ->type_name("three|two");
+  AddDigitsOption(trend, options.draws);
+  trend->add_flag("--json", options.trend.json,
+                  "输出一个 JSON 对象：rows 从最早一期起，omissions 为每一位十个数字的遗漏，"
+                  "summary 为每一位十个数字的各项统计");
+  trend->footer(std::string(kTrendChanceNote) +
+                "：某一位的某个数字连续 k 期不开出的概率是 0.9 的 k 次方（遗漏概率），"
+                "而它下期开出的概率仍是 10%。理论次数 = 期数 × 10%；平均遗漏 = (期数 − 出现次数) / "
+                "(出现次数 + 1)。");
+  commands.emplace_back(trend, [&options](InputFiles& inputs) {
+    const Panel* panel = NamedPanel(options.conditions);
+    return TrendCommand(panel ? *panel : kLastThreePanel, LoadDraws(options.draws, inputs),
+                        options.trend);
+  });
 
   // Each command's own help flag was made before it took the program's
   // option defaults: made again, it joins the other options.

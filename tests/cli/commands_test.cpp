@@ -891,7 +891,7 @@ std::vector<std::string> ListedCommands(const std::string& help) {
 TEST_F(CommandLineTest, HelpOnEveryCommand) {
   const std::vector<std::string> kCommands = {"run",      "tolerant",  "stats",     "check",
                                               "backtest", "intersect", "three-two", "extract",
-                                              "save",     "draws"};
+                                              "save",     "draws",     "trend"};
   for (const std::string& command : kCommands) {
     const Ran ran = RunCli({command, "--help"});
     EXPECT_EQ(ran.status, 0) << command;
