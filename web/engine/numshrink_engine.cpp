@@ -229,6 +229,17 @@ val HistoryWindowTexts() {
   object.set("pasteName", std::string(texts.paste_name));
   object.set("pasteHint", std::string(texts.paste_hint));
   object.set("pastedDraws", std::string(texts.pasted_draws));
+  object.set("addPasted", std::string(texts.add_pasted));
+  object.set("addPastedTip", std::string(texts.add_pasted_tip));
+  object.set("replacePasted", std::string(texts.replace_pasted));
+  object.set("replacePastedTip", std::string(texts.replace_pasted_tip));
+  object.set("undoDraws", std::string(texts.undo_draws));
+  object.set("undoDrawsTip", std::string(texts.undo_draws_tip));
+  object.set("width", std::string(texts.width));
+  object.set("widthTip", std::string(texts.width_tip));
+  object.set("widthAuto", std::string(texts.width_auto));
+  object.set("widthThree", std::string(texts.width_three));
+  object.set("widthFive", std::string(texts.width_five));
   object.set("last", std::string(texts.last));
   object.set("lastTip", std::string(texts.last_tip));
   object.set("tolerant", std::string(texts.tolerant));
@@ -236,12 +247,19 @@ val HistoryWindowTexts() {
   object.set("prize", std::string(texts.prize));
   object.set("prizeUnit", std::string(texts.prize_unit));
   object.set("prizeTip", std::string(texts.prize_tip));
+  object.set("resultsName", std::string(texts.results_name));
   object.set("testedName", std::string(texts.tested_name));
   object.set("copy", std::string(texts.copy));
   object.set("copyName", std::string(texts.copy_name));
   object.set("copyTip", std::string(texts.copy_tip));
   object.set("omissionsName", std::string(texts.omissions_name));
   object.set("omissionsHeading", std::string(texts.omissions_heading));
+  object.set("omissionsCorner", std::string(texts.omissions_corner));
+  object.set("drawsLoaded", std::string(texts.draws_loaded));
+  object.set("drawsMerged", std::string(texts.draws_merged));
+  object.set("drawsUndone", std::string(texts.draws_undone));
+  object.set("drawsNotRestored", std::string(texts.draws_not_restored));
+  object.set("drawsNotKept", std::string(texts.draws_not_kept));
   return object;
 }
 
