@@ -42,6 +42,10 @@ class BacktestPane {
     pane.append(this.buildDraws(), this.buildSettings());
     this.problem = element('p', '', 'backtest-problem');
     this.problem.setAttribute('role', 'status');
+    // A note on how the settings were read, such as 验证期数 cut to the most
+    // the draws allow: said apart from a refusal, and not as one.
+    this.note = element('p', '', 'backtest-note');
+    this.note.setAttribute('role', 'status');
     this.figures = element('dl', undefined, 'backtest-figures');
     this.figures.setAttribute('aria-label', texts.resultsName);
     this.chartBox = element('div', undefined, 'backtest-chart');
@@ -61,7 +65,7 @@ class BacktestPane {
     const omitted = element('div');
     omitted.append(element('h3', texts.omissionsHeading), this.omissions);
     detail.append(tested, omitted);
-    pane.append(this.problem, this.figures, this.chartBox, detail);
+    pane.append(this.problem, this.note, this.figures, this.chartBox, detail);
     main.onConditionsChange(panel, () => this.later.soon());
     tolerances.addEventListener('tolerance', ({ detail }) => {
       if (detail === panel.name && this.tolerant.checked) this.later.soon();
@@ -187,7 +191,8 @@ class BacktestPane {
   }
 
   show(answer) {
-    this.problem.textContent = answer.error || answer.note || '';
+    this.problem.textContent = answer.error || '';
+    this.note.textContent = answer.note || '';
     this.answer = answer;
     this.figures.replaceChildren(...(answer.figures || []).flatMap(({ name, value, meaning }) => {
       const term = element('dt', name);

@@ -307,7 +307,8 @@ test('a draw file past the limit is refused before it is read, as the desktop re
   }));
   const chooser = page.waitForEvent('filechooser');
   await pane.getByRole('button', { name: '载入开奖数据' }).click();
-  await (await chooser).setFiles({ name: '大.txt', mimeType: 'text/plain', buffer: Buffer.alloc(byteLimit + 1, 0x31) });
+  // From the disk: the browser reads the file, not the test.
+  await (await chooser).setFiles(tempFile('大.txt', Buffer.alloc(byteLimit + 1, 0x31)));
   const message = page.getByRole('alertdialog', { name: '信息：' });
   assert.equal(await message.locator('p').textContent(), `大.txt：超过 ${byteLimit} 字节，不像开奖数据文件`);
   assert.deepEqual((await page.evaluate(() => window.engineCalls)).filter((method) => method === 'readDraws'), []);
