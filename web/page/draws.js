@@ -8,6 +8,11 @@ import { showMessage, showStatus } from './messages.js';
 import { filled } from './patterns.js';
 import { keepDraws, restoredDraws } from './storage.js';
 
+// How much of a dropped file tells a scheme from draws: a scheme starts with
+// "{" after blanks, and no draw file has more blanks than this before its
+// first line.
+const kHeadBytes = 64 * 1024;
+
 export class DrawStore extends EventTarget {
   // `texts`: the 历史验证 texts; `limits`: the engine's drawLimits.
   constructor(engine, texts, limits) {
@@ -86,17 +91,16 @@ export class DrawStore extends EventTarget {
     return this.inTurn(async () => this.load(new Uint8Array(await bytes), file.name));
   }
 
-  // A file dropped on the page, which `isDraws` (given its bytes) tells from
-  // a scheme; its turn is taken when it is dropped. Answers its bytes when
-  // it is no draw file, for the caller to open.
+  // A file dropped on the page, which `isDraws` tells from a scheme by its
+  // start alone, so a large file is refused without being read whole; its
+  // turn is taken when it is dropped. Answers whether it is no draw file,
+  // for the caller to open it as a scheme.
   async openDropped(file, isDraws) {
-    const bytes = file.arrayBuffer();
+    const head = file.slice(0, kHeadBytes).arrayBuffer();
     return this.inTurn(async () => {
-      const read = new Uint8Array(await bytes);
-      if (!(await isDraws(read))) return read;
-      if (file.size > this.limits.byteLimit) showMessage(await this.engine.call('drawFileTooLong', file.name));
-      else await this.load(read, file.name);
-      return null;
+      if (!(await isDraws(new Uint8Array(await head)))) return true;
+      if (await this.fits(file)) await this.load(new Uint8Array(await file.arrayBuffer()), file.name);
+      return false;
     });
   }
 

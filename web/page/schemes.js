@@ -74,8 +74,8 @@ export class Schemes {
   // draws pasted while it is read are added after it, not overwritten by it.
   async openDropped(file) {
     const scheme = await this.draws.openDropped(file,
-      async (bytes) => !(await this.engine.call('looksLikeScheme', bytes)));
-    if (scheme) await this.open(scheme, file.name);
+      async (head) => !(await this.engine.call('looksLikeScheme', head)));
+    if (scheme) await this.openFile(file);
   }
 
   async open(bytes, fileName) {

@@ -311,6 +311,14 @@ test('a draw file past the limit is refused before it is read, as the desktop re
   await (await chooser).setFiles(tempFile('大.txt', Buffer.alloc(byteLimit + 1, 0x31)));
   const message = page.getByRole('alertdialog', { name: '信息：' });
   assert.equal(await message.locator('p').textContent(), `大.txt：超过 ${byteLimit} 字节，不像开奖数据文件`);
+  await message.getByRole('button', { name: '确定' }).click();
+  // Dropped: told from a scheme by its start, and refused as well.
+  await page.locator('body').evaluate((element, size) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(size).fill(0x31)], '大.txt'));
+    element.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, byteLimit + 1);
+  assert.equal(await message.locator('p').textContent(), `大.txt：超过 ${byteLimit} 字节，不像开奖数据文件`);
   assert.deepEqual((await page.evaluate(() => window.engineCalls)).filter((method) => method === 'readDraws'), []);
 });
 
