@@ -125,6 +125,8 @@ export class DrawStore extends EventTarget {
     return this.inTurn(async () => {
       if (!this.current) {
         this.chosenWidth = width;
+        // Each panel's pane shows the choice.
+        this.dispatchEvent(new Event('change'));
         return true;
       }
       const { text, name } = this.current;
