@@ -39,6 +39,12 @@ struct HistoryWindowTexts {
   const char* omissions_name;     // the accessible name of the table of 遗漏
   const char* omissions_heading;  // the heading over it
   const char* omissions_corner;   // its top-left cell, over the places' names
+  const char* draws_loaded;       // the status after a load; %1: the name, %2: the draws' line
+  const char*
+      draws_merged;  // the status after a paste was added; %1: the merge's note, %2: the line
+  const char* draws_undone;  // the status after 撤销载入; %1: the draws' line, or no_draws
+  const char* draws_not_restored;  // the status when the kept draws are refused; %1: why
+  const char* draws_not_kept;      // the status when the browser's storage refuses the draws
 };
 
 inline constexpr HistoryWindowTexts kHistoryWindowTexts{
@@ -76,6 +82,11 @@ inline constexpr HistoryWindowTexts kHistoryWindowTexts{
     .omissions_name = "当前遗漏",
     .omissions_heading = "当前遗漏（每个数字在各位已几期没出）",
     .omissions_corner = "遗漏",
+    .draws_loaded = "已载入开奖数据 %1：%2",
+    .draws_merged = "已并入%1；%2",
+    .draws_undone = "已撤销载入：%1",
+    .draws_not_restored = "没有恢复保存的开奖数据：%1",
+    .draws_not_kept = "开奖数据过大，浏览器没有保存它；下次打开时仍是之前保存的开奖数据",
 };
 
 }  // namespace shrink::forms

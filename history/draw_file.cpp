@@ -464,6 +464,11 @@ DrawFile ParseDraws(std::string_view bytes, std::string_view file_name, int widt
 
 std::size_t DrawFileByteLimit() { return Utf8ByteLimit(kListBoxCharacterLimit); }
 
+std::string DrawFileTooLongMessage(std::string_view file_name) {
+  return std::string(file_name) + "：超过 " + std::to_string(DrawFileByteLimit()) + " 字节，" +
+         std::string(kDrawFileTooLong);
+}
+
 DrawFile LoadDrawFile(const std::filesystem::path& file, int width) {
   const std::string name = TextAsUtf8(file.string());
   const auto cannot_read = [&name](int error) {
@@ -476,8 +481,7 @@ DrawFile LoadDrawFile(const std::filesystem::path& file, int width) {
         return std::fread(buffer, 1, size, stream.get());
       });
   if (!bytes) {
-    throw DrawFileError(name + "：超过 " + std::to_string(DrawFileByteLimit()) + " 字节，" +
-                        std::string(kDrawFileTooLong));
+    throw DrawFileError(DrawFileTooLongMessage(name));
   }
   // A folder opens and fails only on reading.
   if (std::ferror(stream.get())) throw cannot_read(errno);

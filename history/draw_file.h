@@ -68,6 +68,10 @@ class DrawFileError : public std::runtime_error {
 // Why a file past that limit is refused, after its name and the limit.
 inline constexpr std::string_view kDrawFileTooLong = "不像开奖数据文件";
 
+// The whole refusal of a draw file past that limit, naming it: what the
+// desktop says on opening it and the page says before reading it.
+[[nodiscard]] std::string DrawFileTooLongMessage(std::string_view file_name);
+
 // Reads the file through the one bounded read, with a box's byte limit, and
 // parses it. Throws DrawFileError.
 [[nodiscard]] DrawFile LoadDrawFile(const std::filesystem::path& file, int width = 0);

@@ -108,7 +108,7 @@ async function backtestTimes() {
   const native = [];
   for (let i = 0; i < 3; ++i) {
     let start = performance.now();
-    const { draws } = engine.readDraws(readFileSync(drawFile), 'fc3d.txt');
+    const { draws } = engine.readDraws(readFileSync(drawFile), 'fc3d.txt', 0);
     const answer = engine.backtest('last_three', texts, draws, { last: 1000, tolerance: null, prize: 1040 });
     wasm.push(performance.now() - start);
     if (answer.error || answer.draws.length !== 1000) throw new Error(answer.error || 'not 1,000 draws tested');

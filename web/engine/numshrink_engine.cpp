@@ -1,13 +1,13 @@
 // The engine as the web page's worker calls it: each function converts
 // JavaScript values to the engine's texts, calls the engine as a desktop
 // window's slot would, and converts the answer back. No rule lives here.
+// The draws and 历史验证 have their calls in draws_bindings.cpp.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "analysis/backtest.h"
-#include "analysis/backtest_figures.h"
 #include "analysis/condition_analysis.h"
 #include "analysis/member_check.h"
 #include "analysis/tolerance_fit.h"
@@ -37,14 +36,13 @@
 #include "history/draw_file.h"
 #include "history/draw_history.h"
 #include "history/draw_summary.h"
-#include "history/gbk_text.h"
-#include "history/omissions.h"
 #include "numbers/count_label.h"
 #include "numbers/number_list.h"
 #include "schemes/scheme.h"
 #include "tools/extract_last_two.h"
 #include "tools/intersections.h"
 #include "web/engine/page_text.h"
+#include "web/engine/page_values.h"
 
 namespace shrink::web {
 namespace {
@@ -74,12 +72,6 @@ BoxKind BoxKindNamed(const std::string& name) {
   throw std::invalid_argument("no box kind " + name);
 }
 
-const Panel& PanelNamed(const std::string& name) {
-  const Panel* panel = FindPanel(name);
-  if (panel == nullptr) throw std::invalid_argument("no panel " + name);
-  return *panel;
-}
-
 const ValueSetFamily& FamilyNamed(const Panel& panel, const std::string& key) {
   for (const ValueSetFamily* family : RunOrderFamilies(panel)) {
     if (family->key == key) return *family;
@@ -87,40 +79,10 @@ const ValueSetFamily& FamilyNamed(const Panel& panel, const std::string& key) {
   throw std::invalid_argument("no value set " + key);
 }
 
-std::vector<std::string> StringsOf(const val& array) {
-  return emscripten::vecFromJSArray<std::string>(array);
-}
-
-ConditionTexts TextsOf(const val& object) {
-  ConditionTexts texts;
-  const std::vector<std::string> keys = StringsOf(val::global("Object").call<val>("keys", object));
-  for (const std::string& key : keys) texts[key] = Utf8Of(object[key]);
-  return texts;
-}
-
-// The texts the page read from a panel's boxes, as the desktop's boxes read
-// them: a browser keeps "\n" for a line break, a multi-line box reads "\r\n".
-ConditionTexts PanelTextsOf(const Panel& panel, const val& object) {
-  ConditionTexts texts = TextsOf(object);
-  for (const PipelineStep& step : panel.steps) {
-    if (const auto text = texts.find(step.key); text != texts.end()) {
-      text->second = AsBoxReads(step.kind, text->second);
-    }
-  }
-  return texts;
-}
-
 val ObjectOf(const ConditionTexts& texts) {
   val object = val::object();
   for (const auto& [key, text] : texts) object.set(key, JsTextOf(text));
   return object;
-}
-
-template <class Item, class Convert>
-val ArrayOf(const Item& items, Convert convert) {
-  val array = val::array();
-  for (const auto& item : items) array.call<void>("push", convert(item));
-  return array;
 }
 
 // The boxes of one run, by number, holding the texts the page read.
@@ -136,13 +98,6 @@ class PageBoxes : public Boxes {
   std::map<int, std::string> texts_;
 };
 
-// The draws the page loaded, {text, name} (the text as readDraws gave it),
-// or null while none are.
-std::optional<DrawFile> DrawsOf(const val& draws) {
-  if (draws.isNull() || draws.isUndefined()) return std::nullopt;
-  return ParseDraws(Utf8Of(draws["text"]), draws["name"].as<std::string>());
-}
-
 // What the panel's history conditions read: the history of every draw
 // loaded, or none, when a filled one refuses to run.
 class PageHistory {
@@ -157,12 +112,6 @@ class PageHistory {
  private:
   std::optional<DrawHistory> history_;
 };
-
-val ErrorAnswer(const std::exception& error) {
-  val answer = val::object();
-  answer.set("error", std::string(error.what()));
-  return answer;
-}
 
 val ResultAndCount(std::string_view result, std::string count) {
   val answer = val::object();
@@ -280,6 +229,17 @@ val HistoryWindowTexts() {
   object.set("pasteName", std::string(texts.paste_name));
   object.set("pasteHint", std::string(texts.paste_hint));
   object.set("pastedDraws", std::string(texts.pasted_draws));
+  object.set("addPasted", std::string(texts.add_pasted));
+  object.set("addPastedTip", std::string(texts.add_pasted_tip));
+  object.set("replacePasted", std::string(texts.replace_pasted));
+  object.set("replacePastedTip", std::string(texts.replace_pasted_tip));
+  object.set("undoDraws", std::string(texts.undo_draws));
+  object.set("undoDrawsTip", std::string(texts.undo_draws_tip));
+  object.set("width", std::string(texts.width));
+  object.set("widthTip", std::string(texts.width_tip));
+  object.set("widthAuto", std::string(texts.width_auto));
+  object.set("widthThree", std::string(texts.width_three));
+  object.set("widthFive", std::string(texts.width_five));
   object.set("last", std::string(texts.last));
   object.set("lastTip", std::string(texts.last_tip));
   object.set("tolerant", std::string(texts.tolerant));
@@ -287,12 +247,19 @@ val HistoryWindowTexts() {
   object.set("prize", std::string(texts.prize));
   object.set("prizeUnit", std::string(texts.prize_unit));
   object.set("prizeTip", std::string(texts.prize_tip));
+  object.set("resultsName", std::string(texts.results_name));
   object.set("testedName", std::string(texts.tested_name));
   object.set("copy", std::string(texts.copy));
   object.set("copyName", std::string(texts.copy_name));
   object.set("copyTip", std::string(texts.copy_tip));
   object.set("omissionsName", std::string(texts.omissions_name));
   object.set("omissionsHeading", std::string(texts.omissions_heading));
+  object.set("omissionsCorner", std::string(texts.omissions_corner));
+  object.set("drawsLoaded", std::string(texts.draws_loaded));
+  object.set("drawsMerged", std::string(texts.draws_merged));
+  object.set("drawsUndone", std::string(texts.draws_undone));
+  object.set("drawsNotRestored", std::string(texts.draws_not_restored));
+  object.set("drawsNotKept", std::string(texts.draws_not_kept));
   return object;
 }
 
@@ -429,20 +396,6 @@ val RunPanel(const std::string& panel_name, const val& texts, const val& draws) 
     return ErrorAnswer(error);
   }
   return ResultAndCount(boxes.Text(panel.output.result_box), boxes.Text(panel.output.count_box));
-}
-
-val ToleranceObject(const ToleranceSettings& settings) {
-  val tolerance = val::object();
-  tolerance.set("ticked",
-                ArrayOf(settings.ticked, [](const std::string& key) { return val(key); }));
-  tolerance.set("min", settings.min);
-  tolerance.set("max", settings.max);
-  return tolerance;
-}
-
-ToleranceSettings ToleranceOf(const val& object) {
-  return ToleranceSettings{StringsOf(object["ticked"]), object["min"].as<int>(),
-                           object["max"].as<int>()};
 }
 
 // 单独排除, 顺序排除, 唯一排除 of each filled condition, the histogram, and the
@@ -610,108 +563,6 @@ val WriteScheme(const val& scheme) {
 // Whether a file dropped on the page holds a scheme rather than draws.
 bool LooksLikeSchemeFile(const val& bytes) { return LooksLikeScheme(Utf8Of(bytes)); }
 
-// A draw file's bytes read: {draws: {text (as UTF-8, what the page keeps and
-// hands back), name}, count}, or {error} naming the file.
-val ReadDraws(const val& bytes, const std::string& file_name) {
-  const std::string text = TextAsUtf8(Utf8Of(bytes));
-  val answer = val::object();
-  try {
-    answer.set("count", static_cast<double>(ParseDraws(text, file_name).draws.size()));
-  } catch (const DrawFileError& error) {
-    return ErrorAnswer(error);
-  }
-  val draws = val::object();
-  draws.set("text", JsTextOf(text));
-  draws.set("name", file_name);
-  answer.set("draws", draws);
-  return answer;
-}
-
-// What the page shows of the draws loaded: {count, line (the one-line
-// summary), summary (the whole, for its tooltip), omissions: {places, rows}
-// (the current 遗漏 of digits 0-9, a row per place)}.
-val DrawsView(const val& draws) {
-  const DrawFile file = *DrawsOf(draws);
-  const std::vector<PlaceOmissions> omissions = Omissions(file.draws);
-  val places = val::array();
-  for (int place = 0; place < static_cast<int>(omissions.size()); ++place) {
-    places.call<void>("push", std::string(PlaceName(file.width, place)));
-  }
-  val table = val::object();
-  table.set("places", places);
-  table.set("rows", ArrayOf(omissions, [](const PlaceOmissions& row) {
-              return ArrayOf(row, [](int omission) { return val(omission); });
-            }));
-  val answer = val::object();
-  answer.set("count", static_cast<double>(file.draws.size()));
-  answer.set("line", DrawFileLine(file));
-  answer.set("summary", DrawFileSummary(file));
-  answer.set("omissions", table);
-  return answer;
-}
-
-// 验证期数 as the page's box gives it, any number: below 1 (or not a number)
-// it is 0, which the engine refuses; a fraction is cut; past the largest
-// count it is the largest, which the engine caps to the draws.
-std::size_t DrawCountOf(double typed) {
-  constexpr auto kLargest = std::numeric_limits<std::size_t>::max();
-  if (!(typed >= 1)) return 0;
-  if (typed >= static_cast<double>(kLargest)) return kLargest;
-  return static_cast<std::size_t>(typed);
-}
-
-// 历史验证 of the panel's conditions over the last settings.last draws, the
-// 容错 settings {ticked, min, max} when settings.tolerance is not null:
-// {figures: [{name, value, meaning}], summary, meanCount, meanLabel, marks:
-// {hit, miss}, columns, text (the table to copy), draws: [{issue, number,
-// count, hit, cells, tip}] oldest first}, or {error} as the engine words it.
-val PanelBacktest(const std::string& panel_name, const val& texts, const val& draws,
-                  const val& settings) {
-  const Panel& panel = PanelNamed(panel_name);
-  const DrawFile file = *DrawsOf(draws);
-  BacktestSettings asked{DrawCountOf(settings["last"].as<double>()), std::nullopt,
-                         settings["prize"].as<double>()};
-  if (const val tolerance = settings["tolerance"]; !tolerance.isNull()) {
-    asked.tolerance = ToleranceOf(tolerance);
-  }
-  BacktestReport report;
-  try {
-    report = Backtest(panel, PanelTextsOf(panel, texts), file.draws, asked);
-  } catch (const std::invalid_argument& error) {
-    return ErrorAnswer(error);
-  }
-  val answer = val::object();
-  answer.set("figures", ArrayOf(BacktestFigures(report), [](const BacktestFigure& figure) {
-               val row = val::object();
-               row.set("name", std::string(figure.name));
-               row.set("value", figure.value);
-               row.set("meaning", std::string(figure.meaning));
-               return row;
-             }));
-  answer.set("summary", BacktestSummary(report));
-  answer.set("meanCount", report.mean_count);
-  answer.set("meanLabel", MeanCountLabel(report.mean_count));
-  val marks = val::object();
-  marks.set("hit", std::string(HitMark(true)));
-  marks.set("miss", std::string(HitMark(false)));
-  answer.set("marks", marks);
-  answer.set("columns", ArrayOf(kTestedDrawColumns,
-                                [](std::string_view column) { return val(std::string(column)); }));
-  answer.set("text", JsTextOf(TestedDrawsText(report.draws)));
-  answer.set("draws", ArrayOf(report.draws, [](const TestedDraw& draw) {
-               val row = val::object();
-               row.set("issue", draw.issue);
-               row.set("number", draw.number);
-               row.set("count", static_cast<double>(draw.count));
-               row.set("hit", draw.hit);
-               row.set("cells", ArrayOf(TestedDrawCells(draw),
-                                        [](const std::string& cell) { return val(cell); }));
-               row.set("tip", TestedDrawTip(draw));
-               return row;
-             }));
-  return answer;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(numshrink_engine) {
@@ -737,9 +588,6 @@ EMSCRIPTEN_BINDINGS(numshrink_engine) {
   emscripten::function("readScheme", &ReadScheme);
   emscripten::function("writeScheme", &WriteScheme);
   emscripten::function("looksLikeScheme", &LooksLikeSchemeFile);
-  emscripten::function("readDraws", &ReadDraws);
-  emscripten::function("drawsView", &DrawsView);
-  emscripten::function("backtest", &PanelBacktest);
 }
 
 }  // namespace shrink::web

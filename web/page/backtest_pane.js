@@ -3,8 +3,9 @@
 // history of the draws before it. The figures, the chart's summary and the
 // refusals are the engine's words; the pane lays them out: the figures with
 // their meanings as tooltips, a chart of the 注数 of each tested draw (中 and
-// 错 apart), the table of tested draws and the current 遗漏. It follows the
-// panel's boxes, value sets and history conditions as they change.
+// 错 apart), the table of tested draws and the current 遗漏 at the panel's
+// places. It follows the panel's boxes, value sets and history conditions
+// as they change, and with 按容错 the panel's 容错 settings too.
 import { element, labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
 import { PausedUpdate } from './paused_update.js';
@@ -18,7 +19,6 @@ const kGap = 1;
 const kHeight = 150;
 const kScale = 36;
 const kTop = 8;
-const kDefaultLast = 100;
 
 function svg(tag, attributes) {
   const made = document.createElementNS(kSvg, tag);
@@ -27,8 +27,9 @@ function svg(tag, attributes) {
 }
 
 class BacktestPane {
-  constructor({ engine, main, panel, draws, tolerances, texts }) {
+  constructor({ engine, main, panel, draws, tolerances, texts, limits }) {
     this.engine = engine;
+    this.limits = limits;
     this.later = new PausedUpdate(() => this.pane, () => this.update());
     this.texts = texts;
     this.main = main;
@@ -41,8 +42,12 @@ class BacktestPane {
     pane.append(this.buildDraws(), this.buildSettings());
     this.problem = element('p', '', 'backtest-problem');
     this.problem.setAttribute('role', 'status');
+    // A note on how the settings were read, such as 验证期数 cut to the most
+    // the draws allow: said apart from a refusal, and not as one.
+    this.note = element('p', '', 'backtest-note');
+    this.note.setAttribute('role', 'status');
     this.figures = element('dl', undefined, 'backtest-figures');
-    this.figures.setAttribute('aria-label', '验证结果');
+    this.figures.setAttribute('aria-label', texts.resultsName);
     this.chartBox = element('div', undefined, 'backtest-chart');
     const copy = element('button', texts.copy);
     copy.setAttribute('aria-label', texts.copyName);
@@ -60,8 +65,11 @@ class BacktestPane {
     const omitted = element('div');
     omitted.append(element('h3', texts.omissionsHeading), this.omissions);
     detail.append(tested, omitted);
-    pane.append(this.problem, this.figures, this.chartBox, detail);
+    pane.append(this.problem, this.note, this.figures, this.chartBox, detail);
     main.onConditionsChange(panel, () => this.later.soon());
+    tolerances.addEventListener('tolerance', ({ detail }) => {
+      if (detail === panel.name && this.tolerant.checked) this.later.soon();
+    });
     draws.addEventListener('change', () => {
       this.showDraws();
       this.later.soon(0);
@@ -71,28 +79,49 @@ class BacktestPane {
   }
 
   buildDraws() {
+    const { texts } = this;
     const box = element('div', undefined, 'backtest-draws');
     this.drawsLine = element('p', '', 'draws-line');
-    this.drawsLine.setAttribute('aria-label', this.texts.drawsName);
-    const load = element('button', this.texts.loadDraws);
-    load.setAttribute('aria-label', this.texts.loadDrawsName);
+    this.drawsLine.setAttribute('aria-label', texts.drawsName);
+    const load = element('button', texts.loadDraws);
+    load.setAttribute('aria-label', texts.loadDrawsName);
     load.addEventListener('click', () => this.draws.pick());
+    this.width = element('select');
+    for (const [value, caption] of [[0, texts.widthAuto], [3, texts.widthThree], [5, texts.widthFive]]) {
+      this.width.append(Object.assign(element('option', caption), { value: String(value) }));
+    }
+    this.width.title = texts.widthTip;
+    this.width.addEventListener('change', () => this.draws.chooseWidth(Number(this.width.value)));
     this.pasted = Object.assign(element('textarea', undefined, 'draws-paste'), { rows: 3 });
-    this.pasted.setAttribute('aria-label', this.texts.pasteName);
-    this.pasted.placeholder = this.texts.pasteHint;
-    const take = element('button', '载入粘贴的数据');
-    take.addEventListener('click', async () => {
-      if (await this.draws.paste(this.pasted.value)) this.pasted.value = '';
-    });
+    this.pasted.setAttribute('aria-label', texts.pasteName);
+    this.pasted.placeholder = texts.pasteHint;
+    // The box empties once its draws are taken, and keeps them when refused.
+    const takePasted = (button, tip, take) => {
+      const made = element('button', button);
+      made.title = tip;
+      made.addEventListener('click', async () => {
+        if (await take(this.pasted.value)) this.pasted.value = '';
+      });
+      return made;
+    };
+    const add = takePasted(texts.addPasted, texts.addPastedTip, (text) => this.draws.addPasted(text));
+    const replace = takePasted(texts.replacePasted, texts.replacePastedTip,
+      (text) => this.draws.replaceWithPasted(text));
+    this.undo = element('button', texts.undoDraws);
+    this.undo.title = texts.undoDrawsTip;
+    this.undo.addEventListener('click', () => this.draws.undo());
     const actions = element('div', undefined, 'backtest-row');
-    actions.append(load, take);
-    box.append(this.drawsLine, actions, this.pasted);
+    actions.append(load, labelled(`${texts.width} `, this.width));
+    const pasting = element('div', undefined, 'backtest-row');
+    pasting.append(add, replace, this.undo);
+    box.append(this.drawsLine, actions, this.pasted, pasting);
     return box;
   }
 
   buildSettings() {
     const row = element('div', undefined, 'backtest-row');
-    this.last = Object.assign(element('input'), { type: 'number', min: 1, value: kDefaultLast, inputMode: 'numeric' });
+    this.last = Object.assign(element('input'),
+      { type: 'number', min: 1, value: this.limits.defaultLast, inputMode: 'numeric' });
     this.tolerant = Object.assign(element('input'), { type: 'checkbox' });
     this.prize = Object.assign(element('input'),
       { type: 'number', min: 0, max: this.panel.highestPrize, value: this.panel.defaultPrize, inputMode: 'decimal' });
@@ -113,33 +142,39 @@ class BacktestPane {
     const { view } = this.draws;
     this.drawsLine.textContent = view ? view.line : this.texts.noDraws;
     this.drawsLine.title = view ? view.summary : '';
-    if (view) this.last.max = String(view.count - 1);
-    this.showOmissions(view);
+    if (view) this.last.max = String(view.largestLast);
+    else this.last.removeAttribute('max');
+    this.width.value = String(this.draws.width);
+    this.undo.disabled = !this.draws.canUndo;
+    this.showOmissions(view && view.omissions[this.panel.name]);
   }
 
-  showOmissions(view) {
-    if (!view) {
+  // The 遗漏 of each digit at the panel's places, a row per place.
+  showOmissions(omissions) {
+    if (!omissions) {
       this.omissions.replaceChildren();
       return;
     }
     const head = element('tr');
-    head.append(element('th', '遗漏'), ...Array.from({ length: 10 }, (_, digit) => element('th', String(digit))));
-    const rows = view.omissions.rows.map((row, place) => {
+    head.append(element('th', this.texts.omissionsCorner),
+      ...Array.from({ length: 10 }, (_, digit) => element('th', String(digit))));
+    const rows = omissions.rows.map((row, place) => {
       const line = element('tr');
-      line.append(element('th', view.omissions.places[place]), ...row.map((omission) => element('td', String(omission))));
+      line.append(element('th', omissions.places[place]), ...row.map((omission) => element('td', String(omission))));
       return line;
     });
     this.omissions.replaceChildren(head, ...rows);
   }
 
+  // An empty or unreadable 奖金 reads as no number, which the engine refuses
+  // as the command line does, rather than as 0 元.
   settings() {
     const texts = this.main.texts(this.panel);
-    let tolerance = null;
-    if (this.tolerant.checked) {
-      const { ticked, min, max } = this.tolerances.tolerance(this.panel.name);
-      tolerance = { ticked: ticked.filter((key) => key in texts), min, max };
-    }
-    return { texts, settings: { last: Number(this.last.value), tolerance, prize: Number(this.prize.value) } };
+    const tolerance = this.tolerant.checked ? this.tolerances.toleranceFor(this.panel.name, texts) : null;
+    return {
+      texts,
+      settings: { last: Number(this.last.value), tolerance, prize: this.prize.valueAsNumber },
+    };
   }
 
   async update() {
@@ -157,6 +192,7 @@ class BacktestPane {
 
   show(answer) {
     this.problem.textContent = answer.error || '';
+    this.note.textContent = answer.note || '';
     this.answer = answer;
     this.figures.replaceChildren(...(answer.figures || []).flatMap(({ name, value, meaning }) => {
       const term = element('dt', name);
@@ -239,10 +275,10 @@ class BacktestPane {
 }
 
 export class BacktestPanes {
-  constructor({ engine, main, panels, draws, tolerances, texts }) {
+  constructor({ engine, main, panels, draws, tolerances, texts, limits }) {
     this.main = main;
     this.panes = new Map(panels.map((panel) => [panel.name,
-      new BacktestPane({ engine, main, panel, draws, tolerances, texts })]));
+      new BacktestPane({ engine, main, panel, draws, tolerances, texts, limits })]));
   }
 
   show(panel = this.main.currentPanel) {

@@ -20,13 +20,14 @@ async function start() {
   }
   const engine = new EngineClient(new URL('engine_worker.js', import.meta.url));
   countLinesWith(engine);
-  const [forms, panels, clearedBoxes, limits] = await Promise.all([
+  const [forms, panels, clearedBoxes, limits, drawLimits] = await Promise.all([
     engine.call('forms'), engine.call('panels'), engine.call('clearedBoxes'), engine.call('boxLimits'),
+    engine.call('drawLimits'),
   ]);
   upgradeStorage();
   const valueSets = new ValueSetStore(panels);
   await valueSets.restore(engine, panels);
-  const draws = new DrawStore(engine, forms.history.pastedDraws);
+  const draws = new DrawStore(engine, forms.history, drawLimits);
   await draws.restore();
   const container = document.querySelector('#main-form');
   const tools = new ToolPanes({ engine, forms, limits });
@@ -36,7 +37,7 @@ async function start() {
   });
   const statistics = new StatisticsPane({ engine, main, panels, valueSets, draws });
   const backtests = new BacktestPanes({
-    engine, main, panels, draws, tolerances: statistics, texts: forms.history,
+    engine, main, panels, draws, tolerances: statistics, texts: forms.history, limits: drawLimits,
   });
   new MoreConditions({
     engine, main, panels, valueSets, draws, texts: forms.moreConditions,

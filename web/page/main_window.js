@@ -34,9 +34,18 @@ export class MainWindow {
       this.elements.get(name).addEventListener('click', () => openTool(tool));
     }
     this.wireTabs();
-    // A run under way is overtaken by a chip, as by typing, and by new draws.
-    valueSets.addEventListener('change', ({ detail }) => engine.overtake(detail));
-    draws.addEventListener('change', () => { for (const panel of panels) engine.overtake(panel.name); });
+    // A run under way is overtaken by a chip, as by typing, and not shown;
+    // one under way when new draws come runs again with them.
+    this.underWay = new Set();
+    valueSets.addEventListener('change', ({ detail }) => this.dropRun(detail));
+    draws.addEventListener('change', () => {
+      for (const panel of panels) if (this.underWay.has(panel.name)) this.run(panel);
+    });
+  }
+
+  dropRun(panelName) {
+    this.underWay.delete(panelName);
+    this.engine.overtake(panelName);
   }
 
   box(number) {
@@ -65,7 +74,7 @@ export class MainWindow {
     const result = this.box(panel.resultBox);
     const resultGroup = result.parentElement;
     for (const step of panel.steps.filter(isOnForm)) {
-      this.box(step.box).addEventListener('input', () => this.engine.overtake(panel.name));
+      this.box(step.box).addEventListener('input', () => this.dropRun(panel.name));
     }
     // The panel chosen last, by its tab or by the focus, is the one 更多条件 opens.
     this.panelGroup(panel).addEventListener('focusin', () => { this.currentPanel = panel; });
@@ -96,9 +105,11 @@ export class MainWindow {
   }
 
   async run(panel) {
+    this.underWay.add(panel.name);
     const answer = await this.engine.latest(panel.name, 'runPanel', panel.name, this.texts(panel),
       this.draws.current);
     if (!answer) return;
+    this.underWay.delete(panel.name);
     // A history condition with no draws to read: no box changes.
     if (answer.error) {
       showMessage(answer.error);
@@ -109,7 +120,7 @@ export class MainWindow {
   }
 
   clear(panel, cleared) {
-    this.engine.overtake(panel.name);
+    this.dropRun(panel.name);
     for (const number of cleared) writeBox(this.box(number), '');
   }
 
@@ -121,7 +132,7 @@ export class MainWindow {
     for (const panel of this.panels) {
       const held = scheme.panels[panel.name];
       if (!held) continue;
-      this.engine.overtake(panel.name);
+      this.dropRun(panel.name);
       for (const step of panel.steps) {
         const before = this.stepText(panel, step);
         undo.push(() => this.setStepText(panel, step, before));
@@ -129,7 +140,7 @@ export class MainWindow {
       }
     }
     return () => {
-      for (const panel of this.panels) this.engine.overtake(panel.name);
+      for (const panel of this.panels) this.dropRun(panel.name);
       for (const put of undo) put();
     };
   }

@@ -56,7 +56,9 @@ class MoreConditionsPane {
     const group = element('div', undefined, 'history-sets');
     group.setAttribute('role', 'group');
     group.setAttribute('aria-label', this.texts.historyTitle);
-    this.heading = element('h3', this.texts.historyTitle);
+    // The group's heading reads as the desktop's; the draw the conditions
+    // read (上期) stands under it, as there.
+    this.lastDraw = element('p', '', 'history-last-draw');
     this.drawsLine = element('p', '', 'draws-line');
     this.noDraws = element('p', this.texts.historyNoDraws, 'history-no-draws');
     this.historyProblem = element('p', '', 'value-set-refusal');
@@ -66,7 +68,7 @@ class MoreConditionsPane {
     const rows = element('div', undefined, 'value-sets');
     rows.append(...this.historyRows.map((row) => row.group));
     this.historySetRows = rows;
-    group.append(this.heading, this.drawsLine, this.noDraws, this.loadDraws, this.historyProblem, rows);
+    group.append(element('h3', this.texts.historyTitle), this.lastDraw, this.drawsLine, this.noDraws, this.loadDraws, this.historyProblem, rows);
     this.historyGroup = group;
     return group;
   }
@@ -84,7 +86,7 @@ class MoreConditionsPane {
     this.drawsLine.title = view ? view.summary : '';
     this.noDraws.hidden = Boolean(view);
     this.loadDraws.hidden = Boolean(view);
-    if (!view) this.heading.textContent = this.texts.historyTitle;
+    if (!view) this.lastDraw.textContent = '';
     for (const row of this.historyRows) {
       for (const chip of row.chips) {
         chip.disabled = !view;
@@ -149,7 +151,7 @@ class MoreConditionsPane {
       return;
     }
     this.total.textContent = answer.count;
-    if (answer.heading) this.heading.textContent = `${this.texts.historyTitle} · ${answer.heading}`;
+    if (answer.heading) this.lastDraw.textContent = answer.heading;
     const rows = [...this.rows, ...this.historyRows];
     answer.valueSets.forEach(({ counts, listed, text, refusal }, index) => {
       const row = rows[index];

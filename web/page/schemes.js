@@ -70,10 +70,12 @@ export class Schemes {
     await this.open(bytes, file.name);
   }
 
+  // A dropped file takes its turn among the draws' loads as it is dropped:
+  // draws pasted while it is read are added after it, not overwritten by it.
   async openDropped(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (await this.engine.call('looksLikeScheme', bytes)) await this.open(bytes, file.name);
-    else await this.draws.load(bytes, file.name);
+    const scheme = await this.draws.openDropped(file,
+      async (head) => !(await this.engine.call('looksLikeScheme', head)));
+    if (scheme) await this.openFile(file);
   }
 
   async open(bytes, fileName) {

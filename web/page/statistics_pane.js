@@ -2,20 +2,25 @@
 // order with what each excludes (单独排除, 顺序排除, 唯一排除), how many
 // numbers fail 0, 1, 2 ... conditions, the tolerant run of the ticked
 // conditions, and 查号. It follows the panel's boxes and value sets as they
-// change.
+// change, and tells (a 'tolerance' event, with the panel's name) when a
+// panel's 容错 settings change, for 历史验证 按容错 to follow.
 import { element, labelled } from './elements.js';
 import { makePane, showPane } from './pane.js';
 import { PausedUpdate } from './paused_update.js';
 
 const freshTolerance = () => ({ ticked: new Set(), min: 0, max: 1 });
 
-export class StatisticsPane {
+export class StatisticsPane extends EventTarget {
   constructor({ engine, main, panels, valueSets, draws }) {
+    super();
     this.engine = engine;
     this.later = new PausedUpdate(() => this.pane, () => this.update());
     this.draws = draws;
+    // A tolerant run under way reads the draws it was given: it runs again
+    // with the new ones.
+    this.tolerantUnderWay = false;
     draws.addEventListener('change', () => {
-      this.engine.overtake('tolerantRun');
+      if (this.tolerantUnderWay) this.runTolerant();
       this.later.soon();
     });
     this.valueSets = valueSets;
@@ -32,10 +37,22 @@ export class StatisticsPane {
     return { ticked: [...ticked], min, max };
   }
 
+  // The settings a tolerant run of the panel's conditions `texts` reads:
+  // a tick kept for a condition emptied since counts for nothing.
+  toleranceFor(panelName, texts) {
+    const { ticked, min, max } = this.tolerance(panelName);
+    return { ticked: ticked.filter((key) => key in texts), min, max };
+  }
+
+  changed(panelName) {
+    this.dispatchEvent(new CustomEvent('tolerance', { detail: panelName }));
+  }
+
   setTolerance(panelName, settings) {
     const tolerance = settings ? { ...settings, ticked: new Set(settings.ticked) } : freshTolerance();
     this.tolerances.set(panelName, tolerance);
     if (this.pane && this.panel.name === panelName) this.showBounds();
+    this.changed(panelName);
     this.later.soon();
   }
 
@@ -67,7 +84,7 @@ export class StatisticsPane {
     this.chooser.addEventListener('change', () => {
       this.member.placeholder = this.panel.checkPlaceholder;
       // A tolerant run of the panel left is not shown.
-      this.engine.overtake('tolerantRun');
+      this.overtakeTolerant();
       this.showBounds();
       this.update();
     });
@@ -78,7 +95,10 @@ export class StatisticsPane {
     this.min = Object.assign(document.createElement('input'), { type: 'number', min: 0, inputMode: 'numeric' });
     this.max = Object.assign(document.createElement('input'), { type: 'number', min: 0, inputMode: 'numeric' });
     for (const bound of ['min', 'max']) {
-      this[bound].addEventListener('input', () => { this.tolerances.get(this.panel.name)[bound] = Number(this[bound].value); });
+      this[bound].addEventListener('input', () => {
+        this.tolerances.get(this.panel.name)[bound] = Number(this[bound].value);
+        this.changed(this.panel.name);
+      });
     }
     const tolerance = document.createElement('div');
     tolerance.className = 'tolerance';
@@ -107,7 +127,7 @@ export class StatisticsPane {
     for (const panel of this.panels) {
       this.main.onConditionsChange(panel, () => {
         if (panel !== this.panel) return;
-        this.engine.overtake('tolerantRun');
+        this.overtakeTolerant();
         this.later.soon();
       });
     }
@@ -133,6 +153,7 @@ export class StatisticsPane {
     if (JSON.stringify(this.tolerance(panel.name)) === JSON.stringify(asked)) {
       this.tolerances.set(panel.name, { ...statistics.tolerance, ticked: new Set(statistics.tolerance.ticked) });
       this.showBounds();
+      if (JSON.stringify(this.tolerance(panel.name)) !== JSON.stringify(asked)) this.changed(panel.name);
     }
     const { ticked } = this.tolerances.get(panel.name);
     const head = document.createElement('tr');
@@ -143,7 +164,11 @@ export class StatisticsPane {
         element('td', String(counts.only)));
       const tick = Object.assign(document.createElement('input'), { type: 'checkbox', checked: ticked.has(counts.key) });
       tick.setAttribute('aria-label', `容错 ${counts.key}`);
-      tick.addEventListener('change', () => (tick.checked ? ticked.add(counts.key) : ticked.delete(counts.key)));
+      tick.addEventListener('change', () => {
+        if (tick.checked) ticked.add(counts.key);
+        else ticked.delete(counts.key);
+        this.changed(panel.name);
+      });
       const box = document.createElement('td');
       box.append(tick);
       row.append(box);
@@ -159,13 +184,21 @@ export class StatisticsPane {
     }));
   }
 
+  // A tolerant run left for other conditions or another panel is not shown.
+  overtakeTolerant() {
+    this.tolerantUnderWay = false;
+    this.engine.overtake('tolerantRun');
+  }
+
   async runTolerant() {
     const panel = this.panel;
     const texts = this.main.texts(panel);
-    const { ticked, min, max } = this.tolerance(panel.name);
+    const { ticked, min, max } = this.toleranceFor(panel.name, texts);
+    this.tolerantUnderWay = true;
     const answer = await this.engine.latest('tolerantRun', 'tolerantRun', panel.name, texts,
-      ticked.filter((key) => key in texts), min, max, this.draws.current);
+      ticked, min, max, this.draws.current);
     if (!answer) return;
+    this.tolerantUnderWay = false;
     if (answer.error) {
       this.result.value = '';
       this.count.textContent = answer.error;

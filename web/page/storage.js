@@ -27,13 +27,15 @@ export function readItem(name) {
   }
 }
 
-// Answers whether the storage took the text.
-export function writeItem(name, text) {
+// Answers whether the storage took the text. One it refuses takes away
+// what the name held, unless `keepOld`: an old box text restored beside
+// newer boxes would mislead, while older draws are better than none.
+export function writeItem(name, text, { keepOld = false } = {}) {
   try {
     localStorage.setItem(name, text);
     return true;
   } catch {
-    removeItem(name);
+    if (!keepOld) removeItem(name);
     return false;
   }
 }
@@ -117,18 +119,24 @@ export function keepValueSet(panelName, key, text) {
 
 const kDrawsItem = `${kPrefix}draws`;
 
-// The draws kept, {text, name}, or null; anything else stored under their
-// name is passed over.
+// The draws kept, {text, name, width}, or null; anything else stored under
+// their name is passed over. Draws kept before the page had 位数 read as 自动.
 export function restoredDraws() {
   try {
     const draws = JSON.parse(readItem(kDrawsItem));
-    return draws && typeof draws.text === 'string' && typeof draws.name === 'string' ? draws : null;
+    if (!draws || typeof draws.text !== 'string' || typeof draws.name !== 'string') return null;
+    return { text: draws.text, name: draws.name, width: [3, 5].includes(draws.width) ? draws.width : 0 };
   } catch {
     return null;
   }
 }
 
+// Keeps the draws for the next visit, or none for null. Answers whether the
+// storage took them; when it did not, what it kept before stays.
 export function keepDraws(draws) {
-  if (draws === null) removeItem(kDrawsItem);
-  else if (!writeItem(kDrawsItem, JSON.stringify(draws))) showStatus('开奖数据过大，浏览器没有保存它');
+  if (draws === null) {
+    removeItem(kDrawsItem);
+    return true;
+  }
+  return writeItem(kDrawsItem, JSON.stringify(draws), { keepOld: true });
 }

@@ -89,7 +89,8 @@ export async function waitForLines(box, lines) {
 }
 
 // Lets a test steer the page's engine worker (give it to newPage as
-// `prepare`): the worker holds the calls it is sent while held, and answers
+// `prepare`): the worker holds the calls it is sent while held (every call,
+// or the calls of the one method named), and answers
 // a method made to fail with an error; the page lists, in `engineCalls`,
 // the method of every call it sent.
 export async function steerWorker(page) {
@@ -109,7 +110,7 @@ export async function steerWorker(page) {
       self.addEventListener('message', (event) => {
         if (steering.failing.has(event.data.method)) {
           self.postMessage({ id: event.data.id, error: 'RuntimeError: Aborted(test)' });
-        } else if (steering.holding) {
+        } else if (steering.holding === true || steering.holding === event.data.method) {
           steering.held.push(event);
         } else {
           steering.handler(event);
@@ -127,8 +128,8 @@ export async function steerWorker(page) {
   });
 }
 
-// Tells the steered worker (steerWorker) what to do: {hold: true|false} or
-// {fail: method}; resolves once the worker has taken it.
+// Tells the steered worker (steerWorker) what to do: {hold: true|false|method}
+// or {fail: method}; resolves once the worker has taken it.
 export async function tellWorker(page, order) {
   await page.evaluate((message) => new Promise((resolve) => {
     const channel = new BroadcastChannel('numshrink-test');

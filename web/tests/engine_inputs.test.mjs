@@ -34,7 +34,7 @@ test('bytes that are not UTF-8 reach the engine as they are', kTimeout, () => {
   const gbk = Uint8Array.from([0xc6, 0xda, 0xba, 0xc5, 0x20, 0xba, 0xc5, 0xc2, 0xeb, 0x0d, 0x0a,
     ...new TextEncoder().encode('2024001 1 2 3\r\n2024002 4 5 6\r\n')]);
   for (const input of [gbk, offsetView(gbk)]) {
-    const { draws, count } = engine.readDraws(input, 'gbk.txt');
+    const { draws, count } = engine.readDraws(input, 'gbk.txt', 0);
     assert.equal(count, 2);
     assert.ok(draws.text.startsWith('期号 号码\r\n2024001'), draws.text);
   }
@@ -48,13 +48,27 @@ test('a million-line base crosses whole both ways', kTimeout, () => {
   assert.equal(count, '计500注');
 });
 
+test('draws past the file limit, pasted or as bytes, are refused before they are read', kTimeout, () => {
+  const { byteLimit } = engine.drawLimits();
+  const refusal = `粘贴的开奖数据：超过 ${byteLimit} 字节，不像开奖数据文件`;
+  assert.equal(engine.drawFileTooLong('粘贴的开奖数据'), refusal);
+  // Within the limit in UTF-16 units, past it once written as UTF-8.
+  const wide = '期'.repeat(Math.floor(byteLimit / 3) + 1);
+  const held = engine.readDraws('2024001 1 2 3\n', '粘贴的开奖数据', 0).draws;
+  for (const [form, text] of [['string', '1'.repeat(byteLimit + 1)], ['wide string', wide],
+    ['bytes', new Uint8Array(byteLimit + 1).fill(0x31)]]) {
+    assert.deepEqual(engine.readDraws(text, '粘贴的开奖数据', 0), { error: refusal }, form);
+    assert.deepEqual(engine.mergeDraws(held, text, '粘贴的开奖数据'), { error: refusal }, form);
+  }
+});
+
 test('a value that is neither a string nor bytes is refused', kTimeout, () => {
   for (const value of [42, null, {}, [1, 2]]) assert.throws(() => engine.readScheme(value, 'x.json'));
 });
 
 test('验证期数 and 奖金 as typed: refused with the engine\'s words, or capped', kTimeout, () => {
   const file = new URL('../../examples/fc3d_2011078-2016288.txt', import.meta.url);
-  const { draws, count } = engine.readDraws(readFileSync(file), 'fc3d.txt');
+  const { draws, count } = engine.readDraws(readFileSync(file), 'fc3d.txt', 0);
   const backtest = (last, prize = 1040) =>
     engine.backtest('last_three', { 定胆码: '1' }, draws, { last, tolerance: null, prize });
   for (const last of [0, -5, Number.NaN, -Infinity]) assert.equal(backtest(last).error, '验证期数至少为 1', String(last));

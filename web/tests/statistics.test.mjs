@@ -1,6 +1,7 @@
 // 条件统计与容错 in a pane: the counts, the tolerant run and 查号 as
 // numshrink-cli stats, tolerant and check give them.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { kTimeout, lastThree, lastTwo, runCli, sharedBrowser, steerWorker, tellWorker } from './browser.mjs';
 
@@ -68,6 +69,25 @@ test('a tolerant run of a panel left for the other is not shown', kTimeout, asyn
   await pane.getByRole('table', { name: '错误数分布' }).getByRole('row', { name: /^0 100$/ }).waitFor();
   assert.equal(await pane.getByRole('textbox', { name: '容错结果' }).inputValue(), '');
   assert.equal(await pane.getByRole('status', { name: '容错注数' }).textContent(), '');
+});
+
+test('a tolerant run under way when new draws come runs again with them', kTimeout, async () => {
+  const page = await browser.newPage(undefined, { prepare: steerWorker });
+  await lastThree(page).getByRole('textbox', { name: '定百位' }).fill('1');
+  await page.getByRole('button', { name: '条件统计与容错' }).click();
+  const pane = page.getByRole('dialog', { name: '条件统计与容错' });
+  await pane.getByRole('checkbox', { name: '容错 定百位' }).check();
+  await tellWorker(page, { hold: 'tolerantRun' });
+  await pane.getByRole('button', { name: '容错缩水' }).click();
+  await page.locator('body').evaluate((element, text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'fc3d.txt'));
+    element.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, readFileSync(new URL('../../examples/fc3d_2011078-2016288.txt', import.meta.url), 'utf8'));
+  await page.getByRole('status').filter({ hasText: '已载入开奖数据 fc3d.txt' }).waitFor();
+  await tellWorker(page, { hold: false });
+  await pane.getByRole('status', { name: '容错注数' }).filter({ hasText: /\d/ }).waitFor();
+  assert.equal((await page.evaluate(() => window.engineCalls)).filter((method) => method === 'tolerantRun').length, 2);
 });
 
 test('a tick of a condition emptied is dropped, as on the desktop', kTimeout, async () => {
