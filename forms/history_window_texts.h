@@ -40,8 +40,8 @@ struct HistoryWindowTexts {
   const char* omissions_heading;  // the heading over it
   const char* omissions_corner;   // its top-left cell, over the places' names
   const char* draws_loaded;       // the status after a load; %1: the name, %2: the draws' line
-  const char*
-      draws_merged;  // the status after a paste was added; %1: the merge's note, %2: the line
+  // The status after a paste was added; %1: the merge's note, %2: the draws' line.
+  const char* draws_merged;
   const char* draws_undone;  // the status after 撤销载入; %1: the draws' line, or no_draws
   const char* draws_not_restored;  // the status when the kept draws are refused; %1: why
   const char* draws_not_kept;      // the status when the browser's storage refuses the draws

@@ -5,22 +5,10 @@
 #include <QToolTip>
 
 #include "app/toolkit/plain_tip.h"
+#include "tests/support/qt/shown_tip.h"
 #include "tests/support/qt/unit_tests.h"
 
-namespace {
-
-// What a tooltip of `tip` shows as text, as Qt guesses its format.
-QString ShownText(const QString& tip) {
-  QTextDocument shown;
-  if (Qt::mightBeRichText(tip)) {
-    shown.setHtml(tip);
-  } else {
-    shown.setPlainText(tip);
-  }
-  return shown.toPlainText();
-}
-
-}  // namespace
+using shrink::test_support::ShownText;
 
 class PlainTipTest : public QObject {
   Q_OBJECT

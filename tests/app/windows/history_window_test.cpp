@@ -46,7 +46,9 @@
 #include "tests/support/qt/main_window_boxes.h"
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
+#include "tests/support/qt/shown_tip.h"
 #include "tests/support/qt/unit_tests.h"
+#include "tests/support/qt/written_file.h"
 
 using shrink::gui::BacktestChart;
 using shrink::gui::HistoryWindow;
@@ -55,6 +57,8 @@ using shrink::gui::SetControlText;
 using shrink::test_support::DropFile;
 using shrink::test_support::MainWindowBox;
 using shrink::test_support::ScratchSettings;
+using shrink::test_support::ShownText;
+using shrink::test_support::Write;
 
 namespace {
 
@@ -67,17 +71,6 @@ constexpr int kRepeatsBox = 121;
 // Long enough for a backtest of thousands of draws in the sanitized build.
 constexpr int kWait = 120'000;
 
-// What a tooltip of `tip` shows as text, as Qt guesses its format.
-QString ShownText(const QString& tip) {
-  QTextDocument shown;
-  if (Qt::mightBeRichText(tip)) {
-    shown.setHtml(tip);
-  } else {
-    shown.setPlainText(tip);
-  }
-  return shown.toPlainText();
-}
-
 // `draws` draws of three digits, 期号 from 1000001 up, from a fixed generator.
 QByteArray ManyDraws(int draws) {
   QByteArray text;
@@ -88,14 +81,6 @@ QByteArray ManyDraws(int draws) {
             QByteArray::number((state >> 8) % 1000).rightJustified(3, '0') + '\n';
   }
   return text;
-}
-
-QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write a test file");
-  file.write(bytes);
-  return path;
 }
 
 }  // namespace

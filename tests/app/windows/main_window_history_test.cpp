@@ -31,6 +31,7 @@
 #include "tests/support/qt/mouse_actions.h"
 #include "tests/support/qt/scratch_settings.h"
 #include "tests/support/qt/unit_tests.h"
+#include "tests/support/qt/written_file.h"
 
 using shrink::gui::ControlText;
 using shrink::gui::DrawStore;
@@ -41,6 +42,7 @@ using shrink::test_support::MainWindowBox;
 using shrink::test_support::MainWindowBoxText;
 using shrink::test_support::MessageCatcher;
 using shrink::test_support::ScratchSettings;
+using shrink::test_support::Write;
 
 namespace {
 
@@ -50,14 +52,6 @@ constexpr char kSchemeWithRepeats[] =
     R"({"format": "numshrink-scheme", "version": 1, "last_three": {"重号": "1", "定胆码": "0"}})";
 
 const QString kTitle = QStringLiteral("信息：");
-
-QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write a test file");
-  file.write(bytes);
-  return path;
-}
 
 QPushButton* Button(const QWidget* window, const char* name) {
   return window->findChild<QPushButton*>(QString::fromUtf8(name));
